@@ -6,7 +6,7 @@ set(ranks
   engine=0 platform=1
   core/amounts=2 core/observable=2 core/time=2 core/records=2 core/json=2
   economy=3 chefs/catalogue=4
-  core/game=5 core/validation=5 core/boot=5 core/cloud=5
+  core/game=5 core/validation=5 core/boot=5 core/cloud=5 core/analytics=5
   simulation=6 idle=7 chefs/dialogs=8 worlds=9 ui=10 services=11 app=12)
 
 function(rank_of rel out)
