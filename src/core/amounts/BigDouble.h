@@ -1,0 +1,156 @@
+// BigDouble: the game's amount type, a number far beyond the range of a double.
+//
+// Design: a value type of a double mantissa and a signed 64-bit power-of-ten
+// exponent. Every finite non-zero value is normalised to 1 <= |mantissa| < 10;
+// zero is (0, 0). Not-a-number is a NaN mantissa; the infinities carry an
+// infinite mantissa and the largest exponent, so the text writer and the
+// comparisons recognise them by either part.
+//
+// The save files keep amounts as text, and texts are compared character by
+// character in places, so the sum rule and the text form are fixed:
+//  - a sum whose operands' exponents differ by more than 17 is the larger
+//    operand unchanged; otherwise both mantissas are scaled to 10^14 units of
+//    the larger exponent, added, rounded half-to-even to an integer and
+//    normalised, so sums keep 15 significant digits and integer sums up to 15
+//    digits are exact (0.1 + 0.2 == 0.3);
+//  - equality is "same exponent and mantissas within 1e-18", or the same
+//    infinity; NaN equals nothing, itself included.
+//
+// ToString writes the stored text form and Parse reads it back (see the .cpp
+// for the exact rules). Parse throws instead of returning a silent zero: a text
+// that is not a number raises AmountFormatError, a text the float reader makes
+// NaN raises InvalidAmountError ("Invalid argument: " + text). Both derive from
+// std::invalid_argument and can be told apart.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace mg {
+
+// The text is not a number at all (empty, letters, a broken exponent).
+class AmountFormatError : public std::invalid_argument {
+  public:
+    explicit AmountFormatError(std::string_view text);
+    // The offending text, for callers that report it.
+    const std::string& Text() const noexcept { return text_; }
+
+  private:
+    std::string text_;
+};
+
+// The text reads as a number, but one that is not a number (for example "nan"
+// spelled other than "NaN"). Message: "Invalid argument: " + text.
+class InvalidAmountError : public std::invalid_argument {
+  public:
+    explicit InvalidAmountError(std::string_view text);
+    const std::string& Text() const noexcept { return text_; }
+
+  private:
+    std::string text_;
+};
+
+class BigDouble {
+  public:
+    // Zero.
+    constexpr BigDouble() noexcept = default;
+    // Implicit from the plain numbers, so formulas can write `cost * 2` or
+    // `amount > 0` without ceremony. Integers of any width are taken (a list's
+    // size included); those beyond 2^53 round to the nearest double.
+    template <std::integral T>
+    requires(!std::same_as<T, bool>) BigDouble(T value)
+    noexcept  // NOLINT(google-explicit-constructor)
+        : BigDouble(static_cast<double>(value)) {}
+    BigDouble(double value) noexcept;  // NOLINT(google-explicit-constructor)
+    BigDouble(float value) noexcept;   // NOLINT(google-explicit-constructor)
+    // mantissa x 10^exponent, normalised. Reading a stored {mantissa, exponent}
+    // pair back gives the same pair.
+    BigDouble(double mantissa, std::int64_t exponent) noexcept;
+
+    static BigDouble Zero() noexcept { return BigDouble(); }
+    static BigDouble One() noexcept { return BigDouble(1); }
+    static BigDouble NaN() noexcept;
+    static BigDouble PositiveInfinity() noexcept;
+    static BigDouble NegativeInfinity() noexcept;
+
+    double Mantissa() const noexcept { return mantissa_; }
+    std::int64_t Exponent() const noexcept { return exponent_; }
+
+    bool IsNaN() const noexcept;
+    bool IsPositiveInfinity() const noexcept;
+    bool IsNegativeInfinity() const noexcept;
+    bool IsInfinity() const noexcept;  // either infinity
+    bool IsFinite() const noexcept;    // neither NaN nor an infinity
+    bool IsZero() const noexcept { return mantissa_ == 0.0; }
+    bool IsNegative() const noexcept { return mantissa_ < 0.0; }
+
+    // The nearest double: +-infinity past its range, 0 below it.
+    double ToDouble() const noexcept;
+
+    // The stored text form ("0", "150", "1.5E+25", "NaN", "Infinity", ...).
+    std::string ToString() const;
+    // Reads any text ToString writes, and "10E+30" style texts with an
+    // unnormalised mantissa. Throws AmountFormatError / InvalidAmountError.
+    static BigDouble Parse(std::string_view text);
+    // Parse without the exception: nullopt for a text that is not an amount.
+    static std::optional<BigDouble> TryParse(std::string_view text) noexcept;
+
+    BigDouble operator-() const noexcept;
+    BigDouble Abs() const noexcept;
+    // Rounding to whole numbers; values of 15 or more digits are whole already.
+    BigDouble Floor() const noexcept;
+    BigDouble Ceiling() const noexcept;
+    BigDouble Round() const noexcept;
+
+    BigDouble& operator+=(const BigDouble& other) noexcept;
+    BigDouble& operator-=(const BigDouble& other) noexcept;
+    BigDouble& operator*=(const BigDouble& other) noexcept;
+    BigDouble& operator/=(const BigDouble& other) noexcept;
+
+    friend BigDouble operator+(BigDouble left, const BigDouble& right) noexcept {
+        return left += right;
+    }
+    friend BigDouble operator-(BigDouble left, const BigDouble& right) noexcept {
+        return left -= right;
+    }
+    friend BigDouble operator*(BigDouble left, const BigDouble& right) noexcept {
+        return left *= right;
+    }
+    friend BigDouble operator/(BigDouble left, const BigDouble& right) noexcept {
+        return left /= right;
+    }
+
+    friend bool operator==(const BigDouble& left, const BigDouble& right) noexcept;
+    friend bool operator<(const BigDouble& left, const BigDouble& right) noexcept;
+    friend bool operator<=(const BigDouble& left, const BigDouble& right) noexcept;
+    friend bool operator>(const BigDouble& left, const BigDouble& right) noexcept {
+        return right < left;
+    }
+    friend bool operator>=(const BigDouble& left, const BigDouble& right) noexcept {
+        return right <= left;
+    }
+
+    // NaN when either is NaN.
+    static BigDouble Min(const BigDouble& a, const BigDouble& b) noexcept;
+    static BigDouble Max(const BigDouble& a, const BigDouble& b) noexcept;
+
+    // value^power. Whole powers of any size are exact to double precision in
+    // the mantissa; a negative value with a fractional power is NaN.
+    static BigDouble Pow(const BigDouble& value, const BigDouble& power) noexcept;
+    static BigDouble Pow(const BigDouble& value, double power) noexcept;
+    // Logarithm of value to the base; NaN for value < 0, -infinity for 0.
+    static double Log(const BigDouble& value, double base) noexcept;
+    static double Log10(const BigDouble& value) noexcept;
+
+  private:
+    void Normalize() noexcept;
+
+    double mantissa_ = 0.0;
+    std::int64_t exponent_ = 0;
+};
+
+}  // namespace mg
