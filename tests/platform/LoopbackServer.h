@@ -14,6 +14,9 @@ namespace mg::testing {
 class LoopbackServer {
   public:
     explicit LoopbackServer(httplib::Server& server) : server_(server) {
+        // One request per connection: stopping then never waits out a client's
+        // idle keep-alive connection.
+        server_.set_keep_alive_max_count(1);
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) {
