@@ -1,0 +1,73 @@
+#include "engine/system/PreferenceStore.h"
+
+#include <spdlog/spdlog.h>
+
+namespace mg::engine {
+
+PreferenceStore::PreferenceStore(Storage storage, std::string fileName)
+    : storage_(std::move(storage)), fileName_(std::move(fileName)) {
+    if (!storage_.Exists(fileName_)) {
+        return;
+    }
+    auto text = storage_.Read(fileName_);
+    if (!text) {
+        spdlog::warn("Preferences could not be read, starting empty: {}", text.Message());
+        return;
+    }
+    auto parsed = nlohmann::json::parse(text.Value(), nullptr, /*allow_exceptions=*/false);
+    if (!parsed.is_object()) {
+        spdlog::warn("Preferences file {} is damaged, starting empty", fileName_);
+        return;
+    }
+    values_ = std::move(parsed);
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    values_[std::string(key)] = std::string(value);
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) {
+    values_[std::string(key)] = value;
+}
+
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+    values_[std::string(key)] = value;
+}
+
+const nlohmann::json* PreferenceStore::Find(std::string_view key) const {
+    const auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &*it;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
+    const auto* value = Find(key);
+    return value && value->is_string() ? value->get<std::string>() : std::string(fallback);
+}
+
+int PreferenceStore::GetInt(std::string_view key, int fallback) const {
+    const auto* value = Find(key);
+    return value && value->is_number_integer() ? value->get<int>() : fallback;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
+    const auto* value = Find(key);
+    return value && value->is_number_float() ? value->get<float>() : fallback;
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    values_.erase(std::string(key));
+}
+
+void PreferenceStore::DeleteAll() {
+    values_ = nlohmann::json::object();
+}
+
+Status PreferenceStore::Save() const {
+    return storage_.Write(fileName_, values_.dump(2));
+}
+
+}  // namespace mg::engine

@@ -1,0 +1,52 @@
+// PreferenceStore: small key-value settings that outlive a run (the session
+// id, the attribution campaign, the time the game was last seen).
+//
+// Values are texts, integers or floats, held in memory and written to one
+// JSON file in the data folder only when Save() is called, as the game flushes
+// at the moments that matter (a cash change, a pause). Reading a key as
+// another type than it was set with gives the default, as a typo would.
+// A damaged file is logged and the store starts empty rather than failing.
+#pragma once
+
+#include "engine/system/Result.h"
+#include "engine/system/Storage.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+
+namespace mg::engine {
+
+class PreferenceStore {
+  public:
+    static constexpr std::string_view kFileName = "preferences.json";
+
+    // Loads the file from `storage` if it is there. Keeps a copy of the
+    // storage handle (a folder path), not a reference.
+    explicit PreferenceStore(Storage storage, std::string fileName = std::string(kFileName));
+
+    void SetString(std::string_view key, std::string_view value);
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0.0f) const;
+
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes every key to the file, atomically.
+    Status Save() const;
+
+  private:
+    const nlohmann::json* Find(std::string_view key) const;
+
+    Storage storage_;
+    std::string fileName_;
+    nlohmann::json values_ = nlohmann::json::object();
+};
+
+}  // namespace mg::engine

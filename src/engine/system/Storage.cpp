@@ -1,0 +1,200 @@
+#include "engine/system/Storage.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace mg::engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
+
+// Closes a POSIX descriptor when it goes out of scope.
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    int Get() const { return fd_; }
+    bool IsOpen() const { return fd_ >= 0; }
+    // Closes now, so the caller sees the error a deferred write may report.
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+// Removes the temporary file unless the write reached its rename.
+class TemporaryFileGuard {
+  public:
+    explicit TemporaryFileGuard(fs::path path) : path_(std::move(path)) {}
+    TemporaryFileGuard(const TemporaryFileGuard&) = delete;
+    TemporaryFileGuard& operator=(const TemporaryFileGuard&) = delete;
+    ~TemporaryFileGuard() {
+        if (!released_) {
+            std::error_code ignored;
+            fs::remove(path_, ignored);
+        }
+    }
+    void Release() { released_ = true; }
+
+  private:
+    fs::path path_;
+    bool released_ = false;
+};
+
+bool WriteAll(int fd, std::string_view contents) {
+    while (!contents.empty()) {
+        const ssize_t written = ::write(fd, contents.data(), contents.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        contents.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+Status SyncFolder(const fs::path& folder) {
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir.IsOpen() || ::fsync(dir.Get()) != 0) {
+        return Status::Failure("Could not flush the folder " + folder.string() + ": " +
+                               ErrnoText());
+    }
+    return Status::Ok();
+}
+
+}  // namespace
+
+Result<Storage> Storage::Open(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+        return Status::Failure("The data folder " + folder.string() +
+                               " could not be created: " + error.message());
+    }
+    if (!fs::is_directory(folder, error)) {
+        return Status::Failure("The data folder " + folder.string() + " is not a folder");
+    }
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        return Status::Failure("The data folder " + folder.string() +
+                               " is not writable: " + ErrnoText());
+    }
+    return Storage(folder);
+}
+
+std::string Storage::CheckName(std::string_view name) {
+    if (name.empty()) {
+        return "a file name is empty";
+    }
+    if (name == "." || name == "..") {
+        return "the file name '" + std::string(name) + "' names a folder";
+    }
+    for (const char c : name) {
+        if (c == '/' || c == '\\') {
+            return "the file name '" + std::string(name) + "' contains a path separator";
+        }
+        if (static_cast<unsigned char>(c) < 0x20) {
+            return "the file name '" + std::string(name) + "' contains a control character";
+        }
+    }
+    return {};
+}
+
+Result<std::string> Storage::Read(std::string_view name) const {
+    if (auto problem = CheckName(name); !problem.empty()) {
+        return Status::Failure("Cannot read: " + problem);
+    }
+    const fs::path path = folder_ / name;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::error_code ignored;
+        return Status::Failure(fs::exists(path, ignored) ? "Cannot read " + path.string()
+                                                         : "No file " + path.string());
+    }
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    if (in.bad()) {
+        return Status::Failure("Reading " + path.string() + " failed");
+    }
+    return contents.str();
+}
+
+Status Storage::Write(std::string_view name, std::string_view contents) const {
+    if (auto problem = CheckName(name); !problem.empty()) {
+        return Status::Failure("Cannot write: " + problem);
+    }
+    const fs::path target = folder_ / name;
+    // Hidden and next to the target, so the rename stays inside one file system.
+    const fs::path temporary = folder_ / ("." + std::string(name) + ".tmp");
+    TemporaryFileGuard guard(temporary);
+
+    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (!file.IsOpen()) {
+        return Status::Failure("Cannot write " + target.string() + ": " + ErrnoText());
+    }
+    if (!WriteAll(file.Get(), contents) || ::fsync(file.Get()) != 0) {
+        return Status::Failure("Writing " + target.string() + " failed: " + ErrnoText());
+    }
+    if (!file.Close()) {
+        return Status::Failure("Writing " + target.string() + " failed: " + ErrnoText());
+    }
+    if (beforeRename_) {
+        beforeRename_(temporary);
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        return Status::Failure("Cannot replace " + target.string() + ": " + ErrnoText());
+    }
+    guard.Release();
+    return SyncFolder(folder_);
+}
+
+bool Storage::Exists(std::string_view name) const {
+    if (!CheckName(name).empty()) {
+        return false;
+    }
+    std::error_code ignored;
+    return fs::is_regular_file(folder_ / name, ignored);
+}
+
+Status Storage::Delete(std::string_view name) const {
+    if (auto problem = CheckName(name); !problem.empty()) {
+        return Status::Failure("Cannot delete: " + problem);
+    }
+    std::error_code error;
+    fs::remove(folder_ / name, error);
+    if (error) {
+        return Status::Failure("Cannot delete " + (folder_ / name).string() + ": " +
+                               error.message());
+    }
+    return Status::Ok();
+}
+
+Result<Storage> Storage::Subfolder(std::string_view name) const {
+    if (auto problem = CheckName(name); !problem.empty()) {
+        return Status::Failure("Cannot open a sub-folder: " + problem);
+    }
+    return Open(folder_ / name);
+}
+
+}  // namespace mg::engine

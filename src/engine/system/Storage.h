@@ -1,0 +1,58 @@
+// Storage: the game's private data folder (saves, preferences, the log).
+//
+// Every file is addressed by a bare name ("economy.100.sa"); a name with a
+// path separator, "." or ".." is refused with a message, so no caller can
+// reach outside the folder. Writes are atomic: the text goes to a temporary
+// file beside the target, is flushed to the disk, and is renamed over the old
+// file, then the folder itself is flushed so the rename survives a power cut.
+// A crash at any point leaves either the old file or the new one, never a mix.
+//
+// Open() creates the folder and checks it can be written, so an unusable data
+// folder is reported once, at start, with its path and the reason.
+#pragma once
+
+#include "engine/system/Result.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace mg::engine {
+
+class Storage {
+  public:
+    // Lets a test stop an atomic write between its steps, as a crash would.
+    // Called after the temporary file is complete and flushed, before the
+    // rename; throwing from it abandons the write.
+    using BeforeRenameHook = std::function<void(const std::filesystem::path& temporary)>;
+
+    // Creates `folder` (and its parents) if needed and checks it is writable.
+    static Result<Storage> Open(const std::filesystem::path& folder);
+
+    const std::filesystem::path& Folder() const { return folder_; }
+
+    // The whole file as bytes; a failure says whether it is missing or unreadable.
+    Result<std::string> Read(std::string_view name) const;
+    Status Write(std::string_view name, std::string_view contents) const;
+    bool Exists(std::string_view name) const;
+    // Deleting a file that does not exist succeeds.
+    Status Delete(std::string_view name) const;
+
+    // A storage over a sub-folder (created if needed), for services that keep
+    // their own group of files.
+    Result<Storage> Subfolder(std::string_view name) const;
+
+    // Why a name is not a plain file name, or an empty text when it is one.
+    static std::string CheckName(std::string_view name);
+
+    void SetBeforeRenameHook(BeforeRenameHook hook) { beforeRename_ = std::move(hook); }
+
+  private:
+    explicit Storage(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    std::filesystem::path folder_;
+    BeforeRenameHook beforeRename_;
+};
+
+}  // namespace mg::engine
