@@ -27,6 +27,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <system_error>
 
 namespace mg {
@@ -578,6 +579,9 @@ BigDouble BigDouble::Pow(const BigDouble& value, double power) noexcept {
         fraction = fractional - fractionalWhole;
     }
     const double mantissaLog = power * std::log10(mantissa);
+    if (std::fabs(mantissaLog) > 0x1p100) {
+        return withSign(mantissaLog > 0.0 ? PositiveInfinity() : Zero());
+    }
     double resultMantissa = 0.0;
     if (std::fabs(mantissaLog) < 300.0) {
         resultMantissa = std::pow(mantissa, power);
@@ -615,6 +619,10 @@ double BigDouble::Log10(const BigDouble& value) noexcept {
 
 double BigDouble::Log(const BigDouble& value, double base) noexcept {
     return Log10(value) / std::log10(base);
+}
+
+std::ostream& operator<<(std::ostream& out, const BigDouble& value) {
+    return out << value.ToString();
 }
 
 }  // namespace mg

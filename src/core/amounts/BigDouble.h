@@ -25,6 +25,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -145,6 +146,9 @@ class BigDouble {
     // Logarithm of value to the base; NaN for value < 0, -infinity for 0.
     static double Log(const BigDouble& value, double base) noexcept;
     static double Log10(const BigDouble& value) noexcept;
+
+    // The text form, so test failures and log lines show amounts readably.
+    friend std::ostream& operator<<(std::ostream& out, const BigDouble& value);
 
   private:
     void Normalize() noexcept;

@@ -157,6 +157,10 @@ TEST(BigDoublePowTest, SpecialCases) {
     EXPECT_TRUE(BigDouble::Pow(2, BigDouble(1.0, 400)).IsPositiveInfinity());
     EXPECT_TRUE(BigDouble::Pow(0.5, BigDouble(1.0, 400)).IsZero());
     EXPECT_EQ(BigDouble::Pow(1, BigDouble(1.0, 400)), BigDouble(1));
+    EXPECT_TRUE(BigDouble::Pow(2, 1e300).IsPositiveInfinity());
+    EXPECT_TRUE(BigDouble::Pow(-2, 1e300).IsPositiveInfinity());
+    EXPECT_TRUE(BigDouble::Pow(2, -1e300).IsZero());
+    EXPECT_TRUE(BigDouble::Pow(0.5, 1e300).IsZero());
     EXPECT_TRUE(BigDouble::Pow(BigDouble(1.0, 1e17), 1000).IsPositiveInfinity());
     EXPECT_TRUE(BigDouble::Pow(BigDouble(1.0, -1e17), 1000).IsZero());
 }
