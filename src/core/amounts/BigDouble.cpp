@@ -145,28 +145,29 @@ ReadResult ReadOutOfRangeDecimal(std::string_view text) {
         negative = text[i] == '-';
         ++i;
     }
-    std::int64_t pointPosition = -1;
+    bool seenPoint = false;
     std::int64_t leadingZeros = 0;
     std::int64_t integerDigits = 0;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '.') {
-            if (pointPosition >= 0) {
+            if (seenPoint) {
                 return {};
             }
-            pointPosition = integerDigits;
+            seenPoint = true;
             continue;
         }
         if (c < '0' || c > '9') {
             return {};
         }
-        if (pointPosition < 0) {
+        if (!seenPoint) {
             ++integerDigits;
         }
         if (digits.empty() && c == '0') {
             ++leadingZeros;
             continue;
         }
+        // Twenty digits are more than a double can hold.
         if (digits.size() < 20) {
             digits.push_back(c);
         }
