@@ -1,0 +1,17 @@
+// What the app hands each input or window event to (the view layer's input
+// dispatch, the dialog stack's Esc handling). Sinks are asked in priority
+// order, highest first; the first that returns true consumes the event.
+#pragma once
+
+#include <SDL2/SDL_events.h>
+
+namespace mg::engine {
+
+class EventSink {
+  public:
+    virtual ~EventSink() = default;
+    // Returns true when the event was consumed.
+    virtual bool OnEvent(const SDL_Event& event) = 0;
+};
+
+}  // namespace mg::engine

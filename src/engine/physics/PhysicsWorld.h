@@ -1,0 +1,60 @@
+// The trigger physics of the live scene, run once per fixed step.
+//
+// Step(dt): bodies integrate, then every active collider on a node with a
+// Body (on the node or an ancestor) is tested against every active trigger
+// collider of another node. The overlapping pairs, keyed (lower id, higher id),
+// are collected and sorted; a pair new since the last step gets
+// OnTriggerEnter, every current pair gets OnTriggerStay, both delivered after
+// the whole step is computed, to the components of both nodes. A pair that
+// ends gets nothing. Before each call the pair is checked again (both
+// colliders registered, both nodes not destroyed), so a callback that
+// destroys or disables things is safe; destruction is deferred anyway.
+//
+// Colliders and bodies register themselves while active-and-enabled. The pair
+// test is brute force: the game has tens of colliders, not thousands.
+#pragma once
+
+#include "engine/scene/Vec2.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace mg::engine {
+
+class Body;
+class BoxCollider;
+
+class PhysicsWorld {
+  public:
+    void Step(double dt);
+
+    // Colliders whose box contains the point, topmost (last registered) first.
+    std::vector<BoxCollider*> OverlapPoint(Vec2 worldPoint) const;
+
+    std::size_t ColliderCount() const { return colliders_.size(); }
+    std::size_t ContactCount() const { return contacts_.size(); }
+
+    // Registration, used by the components themselves.
+    std::uint64_t Add(BoxCollider& collider);
+    void Remove(BoxCollider& collider);
+    void Add(Body& body);
+    void Remove(Body& body);
+
+  private:
+    using Pair = std::pair<std::uint64_t, std::uint64_t>;
+
+    std::vector<Pair> FindOverlaps() const;
+    void Deliver(const std::vector<Pair>& previous);
+    BoxCollider* Lookup(std::uint64_t id) const;
+    static bool IsMoving(const BoxCollider& collider);
+
+    std::uint64_t lastId_ = 0;
+    // Registration order is id order.
+    std::vector<std::pair<std::uint64_t, BoxCollider*>> colliders_;
+    std::vector<Body*> bodies_;
+    std::vector<Pair> contacts_;
+};
+
+}  // namespace mg::engine

@@ -1,0 +1,122 @@
+// Resumable routines: C++20 coroutines that wait in game time.
+//
+//   Routine Cook(double seconds) {
+//       co_await WaitSeconds(seconds);
+//       ...
+//       co_await FillBar(1.0);   // runs another routine and waits for it
+//   }
+//
+// A routine is lazy: it begins when its scheduler starts it (running up to its
+// first wait at once) or when another routine awaits it. Every resumption goes
+// through the scheduler, which reads the wait stored in the innermost awaited
+// routine's promise (seconds, frames, a predicate) and resumes it when due.
+// Waits always last at least until the next frame, and a wait for t seconds ends
+// on the first frame whose game time is t past the frame the wait began in.
+//
+// Ownership: a Routine owns its coroutine frame; a routine awaited by another
+// lives in the awaiting frame, so destroying the outermost routine ends the
+// whole chain. An exception escaping a routine ends it; an awaiting routine
+// sees it rethrown, the scheduler logs an outermost one.
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace mg::engine {
+
+class RoutineScheduler;
+
+class Routine {
+  public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    enum class WaitKind { None, Seconds, Frames, Until, Child };
+
+    struct FinalAwaiter {
+        bool await_ready() const noexcept { return false; }
+        std::coroutine_handle<> await_suspend(Handle finished) noexcept;
+        void await_resume() const noexcept {}
+    };
+
+    struct promise_type {
+        Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() const noexcept { return {}; }
+        FinalAwaiter final_suspend() const noexcept { return {}; }
+        void return_void() const noexcept {}
+        void unhandled_exception() noexcept { exception = std::current_exception(); }
+
+        RoutineScheduler* scheduler = nullptr;
+        WaitKind wait = WaitKind::None;
+        // Seconds: the game time at which the wait ends.
+        double resumeAt = 0.0;
+        // The frame the wait began in; Frames: the frame it ends in.
+        std::uint64_t waitFrame = 0;
+        std::uint64_t resumeFrame = 0;
+        std::function<bool()> until;
+        // The routine this one awaits, if any, and the one awaiting this one.
+        Handle child{};
+        std::coroutine_handle<> continuation{};
+        std::exception_ptr exception;
+    };
+
+    Routine() = default;
+    explicit Routine(Handle handle) noexcept : handle_(handle) {}
+    Routine(Routine&& other) noexcept
+        : handle_(std::exchange(other.handle_, {})), parent_(other.parent_) {}
+    Routine& operator=(Routine&& other) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine();
+
+    bool IsValid() const { return static_cast<bool>(handle_); }
+    bool IsDone() const { return !handle_ || handle_.done(); }
+    Handle GetHandle() const { return handle_; }
+
+    // Awaiting a routine from another starts it at once and resumes the
+    // awaiting one when it finishes.
+    bool await_ready() const noexcept { return IsDone(); }
+    Handle await_suspend(Handle parent) noexcept;
+    void await_resume();
+
+  private:
+    Handle handle_{};
+    Handle parent_{};
+};
+
+// co_await WaitSeconds(t): t seconds of game time.
+struct WaitSeconds {
+    double seconds = 0.0;
+    explicit WaitSeconds(double s) : seconds(s) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle handle) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+// co_await WaitFrames(n): resumes n frames later (n at least 1).
+struct WaitFrames {
+    std::uint64_t frames = 1;
+    explicit WaitFrames(std::uint64_t n) : frames(n == 0 ? 1 : n) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle handle) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+// co_await NextFrame(): one frame.
+inline WaitFrames NextFrame() {
+    return WaitFrames(1);
+}
+
+// co_await WaitUntil(pred): resumes on the first later frame where pred() holds.
+struct WaitUntil {
+    std::function<bool()> predicate;
+    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle handle) noexcept;
+    void await_resume() const noexcept {}
+};
+
+}  // namespace mg::engine
