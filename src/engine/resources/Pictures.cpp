@@ -1,0 +1,92 @@
+#include "engine/resources/Pictures.h"
+
+#include <SDL_image.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace mg::engine {
+
+void Pictures::Alias(std::string key, std::string target) {
+    aliases_[std::move(key)] = std::move(target);
+}
+
+std::string Pictures::RelativePathOf(std::string_view key) const {
+    std::string resolved(key);
+    // Aliases may chain ("Pizza" -> "Food/Pizza" -> "twemoji/1f355"); the
+    // bound stops a cycle someone typed by mistake.
+    for (int hop = 0; hop < 8; ++hop) {
+        auto found = aliases_.find(resolved);
+        if (found == aliases_.end()) {
+            break;
+        }
+        resolved = found->second;
+    }
+    if (resolved.find('/') == std::string::npos) {
+        resolved = "svg/" + resolved;
+    }
+    if (!resolved.ends_with(".svg")) {
+        resolved += ".svg";
+    }
+    return resolved;
+}
+
+const std::string* Pictures::SvgText(const std::string& relative, std::string* error) {
+    if (auto cached = svgTexts_.find(relative); cached != svgTexts_.end()) {
+        return &cached->second;
+    }
+    const std::filesystem::path path = assets_.Resolve(relative);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        *error =
+            "Picture file " + path.string() + " is missing; " + AssetFolder::InstallHint(relative);
+        return nullptr;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return &svgTexts_.emplace(relative, text.str()).first->second;
+}
+
+PictureLookup Pictures::Get(std::string_view key, int width, int height) {
+    width = std::clamp(width, 1, kMaxPixels);
+    height = height <= 0 ? 0 : std::clamp(height, 1, kMaxPixels);
+    const std::string relative = RelativePathOf(key);
+    auto cacheKey = std::make_tuple(relative, width, height);
+    if (auto cached = textures_.find(cacheKey); cached != textures_.end()) {
+        return PictureLookup{cached->second.get(), {}};
+    }
+
+    PictureLookup result;
+    const std::string* svg = SvgText(relative, &result.error);
+    if (svg != nullptr) {
+        SDL_RWops* stream = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
+        SurfacePtr surface(IMG_LoadSizedSVG_RW(stream, width, height));
+        SDL_RWclose(stream);
+        if (!surface) {
+            result.error = "Picture " + assets_.Resolve(relative).string() +
+                           " could not be rasterised: " + IMG_GetError();
+        } else if (TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+                   !texture) {
+            result.error = "Picture " + relative + " could not become a texture: " + SDL_GetError();
+        } else {
+            SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+            result.texture = texture.get();
+            textures_.emplace(std::move(cacheKey), std::move(texture));
+            return result;
+        }
+    }
+    if (!reportedMissing_[std::string(key)]) {
+        reportedMissing_[std::string(key)] = true;
+        spdlog::warn("Picture \"{}\" unavailable: {}", key, result.error);
+    }
+    return result;
+}
+
+void Pictures::Clear() {
+    textures_.clear();
+    svgTexts_.clear();
+}
+
+}  // namespace mg::engine
