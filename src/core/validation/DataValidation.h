@@ -1,0 +1,33 @@
+// DataValidation: the repair every start runs on the loaded records, before
+// migration.
+//
+// In order: the economy's pre-world single-world fields are made consistent
+// (pickup amount, worker counts follow the worker lists); the pre-world
+// station list and every template world are refreshed from the static data
+// (CopyStaticDataToWorld); the pre-world fields get the template's station
+// constants, speed table, boost limits and hiring curve; the pre-world chefs
+// are filed (super chefs into SuperChefs, each chef onto the stations it is
+// assigned to, legacy names repaired), or a first chef is made when there is
+// none; and broken money texts are reset to zero.
+//
+// A new game's first chef is also put on the first pre-world station, so the
+// first session (which runs New York on the pre-world fields) can cook at once.
+#pragma once
+
+#include "chefs/catalogue/RandomName.h"
+#include "core/records/ChefData.h"
+#include "core/records/Economy.h"
+#include "core/records/Workstations.h"
+#include "core/validation/StaticData.h"
+
+namespace mg {
+
+void DataValidation(Economy& economy, Workstations& workstations, const StaticData& truth,
+                    const RandomName& nameGen);
+
+// Chefs saved under the five names of the early fixed cast get their
+// catalogue entry's figures and a new name; any other chef is left alone.
+// The name is compared in lower case.
+void CheckLegacyChefData(ChefData& chef, const ChefDataTruthList& truth, const RandomName& nameGen);
+
+}  // namespace mg
