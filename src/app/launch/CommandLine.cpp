@@ -1,0 +1,117 @@
+#include "app/launch/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <cmath>
+
+namespace mg {
+namespace {
+
+CommandLineResult Usage(std::string message) {
+    CommandLineResult result;
+    result.exitCode = kExitUsage;
+    result.err = "marlowgate: " + std::move(message) + " (see --help)\n";
+    return result;
+}
+
+// A whole number >= 0 (frames), read strictly: "10", not "10x" or "1e3".
+std::optional<int> ParseCount(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A finite number of seconds >= 0.
+std::optional<double> ParseSeconds(const std::string& text) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+        value < 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args, std::string_view version) {
+    CLI::App cli{"Marlowgate: a cosy idle kitchen game.", "marlowgate"};
+    cli.set_version_flag("--version", "Marlowgate " + std::string(version));
+
+    LaunchOptions options;
+    std::string frames, seconds, screenshot, script, dataDir, now;
+
+    auto* headless = cli.add_flag("--headless", options.headless,
+                                  "Run without a window or sound, with a fixed frame step and a "
+                                  "virtual wall clock");
+    cli.add_option("--data-dir", dataDir, "Folder for saves, preferences and the log")
+        ->type_name("DIR");
+    auto* framesOption = cli.add_option("--frames", frames, "Headless: run this many frames")
+                             ->type_name("N")
+                             ->needs(headless);
+    auto* secondsOption =
+        cli.add_option("--seconds", seconds, "Headless: run this many seconds of game time")
+            ->type_name("S")
+            ->needs(headless)
+            ->excludes(framesOption);
+    cli.add_option("--screenshot", screenshot, "Headless: save the last frame as a PNG")
+        ->type_name("FILE")
+        ->needs(headless);
+    cli.add_option("--script", script, "Headless: drive the game with a test script")
+        ->type_name("FILE")
+        ->needs(headless)
+        ->excludes(framesOption)
+        ->excludes(secondsOption);
+    cli.add_option("--now", now,
+                   "Headless: local time the wall clock starts at, e.g. 2026-12-23T09:30:00")
+        ->type_name("TIME")
+        ->needs(headless);
+
+    // CLI11 wants the arguments last-first.
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        cli.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        return {std::nullopt, 0, cli.help(), ""};
+    } catch (const CLI::CallForVersion& shown) {
+        return {std::nullopt, 0, std::string(shown.what()) + "\n", ""};
+    } catch (const CLI::ParseError& error) {
+        return Usage(error.what());
+    }
+
+    if (!framesOption->empty()) {
+        options.frames = ParseCount(frames);
+        if (!options.frames) {
+            return Usage("--frames: '" + frames + "' is not a whole number of frames, 0 or more");
+        }
+    }
+    if (!secondsOption->empty()) {
+        options.seconds = ParseSeconds(seconds);
+        if (!options.seconds) {
+            return Usage("--seconds: '" + seconds + "' is not a number of seconds, 0 or more");
+        }
+    }
+    if (!screenshot.empty()) {
+        options.screenshot = screenshot;
+    }
+    if (!script.empty()) {
+        options.script = script;
+    }
+    if (!dataDir.empty()) {
+        options.dataDir = dataDir;
+    }
+    if (!now.empty()) {
+        auto parsed = engine::ParseIsoLocalDateTime(now);
+        if (!parsed) {
+            return Usage("--now: " + parsed.Message());
+        }
+        options.now = parsed.Value();
+    }
+    return {std::move(options), 0, "", ""};
+}
+
+}  // namespace mg
