@@ -4,7 +4,8 @@
 //   text "..."  bool true/false  integer and enumeration as integers
 //   32-bit float and double as shortest round-trip numbers
 //   BigDouble {"mantissa":m,"exponent":e}   Observable<T> {"value":T}
-//   nested record {...}, or its type defaults when the pointer is null
+//   nested record {...}; a null one as a record of type defaults (empty
+//   texts, zeros, false, empty lists), so a file never holds null
 //   list [...]
 // JSON cannot hold NaN or the infinities: an infinite amount keeps its
 // infinity in the exponent (the largest one, which reads back as infinity)
@@ -20,6 +21,8 @@
 
 #include <limits>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace mg::json_detail {
 
@@ -42,22 +45,32 @@ class RecordJsonWriter {
     }
 
   private:
-    void WriteValue(const std::string& text) { writer_.String(text); }
-    void WriteValue(bool value) { writer_.Bool(value); }
-    void WriteValue(float value) { writer_.Float(value); }
-    void WriteValue(double value) { writer_.Double(value); }
+    // While a null record's stand-in is written, every value is its type's
+    // default, whatever the stand-in's constructor set.
+    template <class T>
+    T Written(const T& value) const {
+        return typeDefaults_ ? T{} : value;
+    }
+
+    void WriteValue(const std::string& text) {
+        writer_.String(typeDefaults_ ? std::string_view() : std::string_view(text));
+    }
+    void WriteValue(bool value) { writer_.Bool(Written(value)); }
+    void WriteValue(float value) { writer_.Float(Written(value)); }
+    void WriteValue(double value) { writer_.Double(Written(value)); }
 
     template <Integer T>
     void WriteValue(T value) {
-        writer_.Integer(static_cast<std::int64_t>(value));
+        writer_.Integer(static_cast<std::int64_t>(Written(value)));
     }
 
     template <Enumeration T>
     void WriteValue(T value) {
-        writer_.Integer(static_cast<std::int64_t>(value));
+        writer_.Integer(static_cast<std::int64_t>(Written(value)));
     }
 
-    void WriteValue(const BigDouble& amount) {
+    void WriteValue(const BigDouble& input) {
+        const BigDouble amount = Written(input);
         double mantissa = amount.Mantissa();
         std::int64_t exponent = amount.Exponent();
         if (amount.IsNaN()) {
@@ -87,22 +100,27 @@ class RecordJsonWriter {
     void WriteValue(const std::shared_ptr<R>& nested) {
         if (nested) {
             WriteRecord(*nested);
-        } else {
-            const R defaults{};
-            WriteRecord(defaults);
+            return;
         }
+        const R standIn{};
+        const bool outer = std::exchange(typeDefaults_, true);
+        WriteRecord(standIn);
+        typeDefaults_ = outer;
     }
 
     template <class T>
     void WriteValue(const std::vector<T>& list) {
         writer_.BeginArray();
-        for (const auto& element : list) {
-            WriteValue(element);
+        if (!typeDefaults_) {
+            for (const auto& element : list) {
+                WriteValue(element);
+            }
         }
         writer_.EndArray();
     }
 
     JsonWriter& writer_;
+    bool typeDefaults_ = false;
 };
 
 }  // namespace mg::json_detail
