@@ -72,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The top: one level from 998, none from 999 (which shows the next price).
         MaxCase{"level 998", 998, 1e120, 1, 5 * std::pow(1.25, 998)},
         MaxCase{"level 999", 999, 1e120, 0, 5 * std::pow(1.25, 999)}),
-    [](const auto& info) {
-        std::string name = info.param.what;
+    [](const auto& testInfo) {
+        std::string name = testInfo.param.what;
         for (auto& ch : name) {
             ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
         }
