@@ -21,6 +21,11 @@ class Event {
     using Subscriber = std::function<void()>;
 
     Event() = default;
+    ~Event() {
+        if (subscribers_) {
+            subscribers_->RemoveAll();
+        }
+    }
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 

@@ -36,6 +36,11 @@ class Observable {
     Observable() = default;
     explicit Observable(T initial) : value_(std::move(initial)) {}
 
+    ~Observable() {
+        if (subscribers_) {
+            subscribers_->RemoveAll();
+        }
+    }
     Observable(const Observable&) = delete;
     Observable& operator=(const Observable&) = delete;
 
@@ -50,7 +55,9 @@ class Observable {
     // Tells every subscriber the current value again.
     void Notify() {
         if (subscribers_) {
-            // A subscriber may destroy its last handle; keep the list alive.
+            // A subscriber may destroy the record holding this observable: the
+            // list then outlives the loop, and RemoveAll has emptied it, so no
+            // later subscriber is called with a value that no longer exists.
             auto subscribers = subscribers_;
             subscribers->Notify(value_);
         }

@@ -60,6 +60,17 @@ class SubscriberList final : public SubscriberListBase {
         }
     }
 
+    // Ends every subscription at once (the observable is going away).
+    void RemoveAll() noexcept {
+        for (auto& entry : entries_) {
+            entry.removed = true;
+        }
+        liveCount_ = 0;
+        if (notifyDepth_ == 0) {
+            entries_.clear();
+        }
+    }
+
     // Calls one subscriber alone (an observable's greeting to a newcomer).
     void NotifyOne(std::uint64_t id, Args... args) {
         NotifyScope scope(*this);

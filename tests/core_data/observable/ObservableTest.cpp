@@ -158,6 +158,19 @@ TEST(ObservableTest, AGreetingThatThrowsLeavesNoSubscriberBehind) {
     EXPECT_EQ(value.SubscriberCount(), 0u);
 }
 
+TEST(ObservableTest, ASubscriberMayDestroyTheObservableMidNotification) {
+    auto owner = std::make_unique<Observable<std::string>>();
+    int laterCalls = 0;
+    auto destroyer = owner->SubscribeToChanges([&](const std::string&) { owner.reset(); });
+    auto later = owner->SubscribeToChanges([&](const std::string&) { ++laterCalls; });
+
+    owner->Set("gone");
+
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_EQ(laterCalls, 0);  // never handed the destroyed value
+    EXPECT_FALSE(later.IsActive());
+}
+
 TEST(EventTest, RaiseCallsEverySubscriberAndSubscribingCallsNothing) {
     Event managerHired;
     int calls = 0;
