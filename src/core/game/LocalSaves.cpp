@@ -1,0 +1,162 @@
+#include "core/game/LocalSaves.h"
+
+#include "core/game/SaveFileNames.h"
+#include "core/json/RecordJson.h"
+#include "engine/system/DeviceLog.h"
+
+#include <array>
+#include <string>
+
+namespace mg {
+
+struct LocalSaves::Names {
+    std::string_view start;
+    std::string_view mainName;
+    std::string_view backupName;
+    std::string_view fromFile;
+    std::string_view fromBackup;
+    std::string_view fromNew;
+};
+
+namespace {
+
+constexpr LocalSaves::Names kWorkstationNames{"LOAD WORKSTATIONS",
+                                              SaveFileNames::workstationName,
+                                              SaveFileNames::workstationNameBackup,
+                                              "LOAD WORKSTATIONS FROM FILE",
+                                              "LOAD WORKSTATIONS FROM BACKUP FILE",
+                                              "LOAD WORKSTATIONS FROM NEW"};
+constexpr LocalSaves::Names kEconomyNames{
+    "LOAD ECONOMY",           SaveFileNames::economyName,      SaveFileNames::economyNameBackup,
+    "LOAD ECONOMY FROM FILE", "LOAD ECONOMY FROM BACKUP FILE", "LOAD ECONOMY FROM NEW"};
+constexpr LocalSaves::Names kGameSettingsNames{"LOAD GameSettings",
+                                               SaveFileNames::gameSettingsName,
+                                               SaveFileNames::gameSettingsNameBackup,
+                                               "LOAD GameSettings FROM FILE",
+                                               "LOAD GameSettings FROM BACKUP FILE",
+                                               "LOAD GameSettings FROM NEW"};
+
+}  // namespace
+
+LocalSaves::LocalSaves(const engine::Storage& storage, GameRecords& records,
+                       const RecordTemplates& templates)
+    : storage_(storage), records_(records), templates_(templates) {}
+
+void LocalSaves::LoadData() {
+    LoadWorkstationData();
+    LoadEconomyData();
+    LoadGameSettingsData();
+    LoadChefTruthData();
+}
+
+LocalSaves::Source LocalSaves::LoadWorkstationData() {
+    return Load(kWorkstationNames, templates_.workstations, records_.workstations);
+}
+
+LocalSaves::Source LocalSaves::LoadEconomyData() {
+    return Load(kEconomyNames, templates_.economy, records_.economy);
+}
+
+LocalSaves::Source LocalSaves::LoadGameSettingsData() {
+    return Load(kGameSettingsNames, templates_.gameSettings, records_.gameSettings);
+}
+
+void LocalSaves::LoadChefTruthData() {
+    engine::LogInfo("LOAD Chef Data Truth");
+    ReadJsonInto(ToJson(templates_.chefDataTruth), records_.chefDataTruth);
+}
+
+template <class R>
+LocalSaves::Source LocalSaves::Load(const Names& names, const R& templ, R& live) {
+    engine::LogInfo(names.start);
+    if (TryFile(names.mainName, names.fromFile, live)) {
+        return Source::File;
+    }
+    if (TryFile(names.backupName, names.fromBackup, live)) {
+        return Source::BackupFile;
+    }
+    // A deep copy of the template's written fields.
+    const std::string text = ToJson(templ);
+    ReadJsonInto(text, live);
+    engine::LogInfo(names.fromNew);
+    return Source::New;
+}
+
+template <class R>
+bool LocalSaves::TryFile(std::string_view name, std::string_view fromLine, R& live) {
+    if (!storage_.Exists(name)) {
+        return false;
+    }
+    auto text = storage_.Read(name);
+    if (!text) {
+        engine::LogWarning("(ZORVIKGames) Cannot read " + std::string(name) + ": " +
+                           text.Message());
+        return false;
+    }
+    try {
+        ReadJsonInto(text.Value(), live);
+    } catch (const std::exception& error) {
+        engine::LogWarning("(ZORVIKGames) " + std::string(name) +
+                           " is damaged and was not loaded: " + error.what());
+        const std::string aside = std::string(name) + std::string(SaveFileNames::damagedSuffix);
+        if (const auto kept = storage_.Write(aside, text.Value()); !kept) {
+            engine::LogWarning("(ZORVIKGames) Cannot keep the damaged file aside: " +
+                               kept.Message());
+        }
+        return false;
+    }
+    engine::LogInfo(std::string(fromLine) + text.Value());
+    return true;
+}
+
+bool LocalSaves::SaveData() {
+    return Save(SaveFileNames::economyName, SaveFileNames::workstationName,
+                SaveFileNames::gameSettingsName);
+}
+
+bool LocalSaves::SaveBackup() {
+    return Save(SaveFileNames::economyNameBackup, SaveFileNames::workstationNameBackup,
+                SaveFileNames::gameSettingsNameBackup);
+}
+
+bool LocalSaves::SaveGameSettings() {
+    return Write(SaveFileNames::gameSettingsName, records_.gameSettings);
+}
+
+bool LocalSaves::Save(std::string_view economy, std::string_view workstation,
+                      std::string_view gameSettings) {
+    // Each write is attempted even when an earlier one failed: a full disk
+    // for one file is no reason to leave the others stale.
+    bool ok = Write(economy, records_.economy);
+    ok = Write(workstation, records_.workstations) && ok;
+    ok = Write(gameSettings, records_.gameSettings) && ok;
+    if (ok) {
+        engine::LogInfo("SAVED DATA");
+    }
+    return ok;
+}
+
+template <class R>
+bool LocalSaves::Write(std::string_view name, const R& record) {
+    const auto status = storage_.Write(name, ToJson(record));
+    if (!status) {
+        engine::LogError("(ZORVIKGames) Cannot save " + std::string(name) + ": " +
+                         status.Message());
+        return false;
+    }
+    return true;
+}
+
+void LocalSaves::DeleteSavedData() {
+    constexpr std::array kOrder{
+        SaveFileNames::economyName,           SaveFileNames::workstationName,
+        SaveFileNames::gameSettingsName,      SaveFileNames::economyNameBackup,
+        SaveFileNames::workstationNameBackup, SaveFileNames::gameSettingsNameBackup};
+    for (const auto name : kOrder) {
+        if (storage_.Exists(name)) {
+            (void)storage_.Delete(name);
+        }
+    }
+}
+
+}  // namespace mg

@@ -1,0 +1,73 @@
+// LocalSaves: the three records' files in the data folder: loading with its
+// fall-backs, saving, backups and deletion.
+//
+// Loading one record: the main file, else its backup, else the record's
+// template, each path logged with the line the game has always written
+// ("LOAD ECONOMY FROM FILE" immediately followed by the JSON text, and so on).
+// A file counts only if it reads whole: the reader checks the entire text
+// against the record before changing anything, so a truncated or scrambled
+// main file leaves no half-read fields behind; it is logged, kept aside as
+// "<name>.damaged" and the next source is tried. A file that reads is never
+// replaced by a template.
+//
+// Saving writes each record through Storage's atomic write, so a crash or a
+// power cut mid-save leaves the previous file whole. "SAVED DATA" is logged
+// only when all three files were written; a failed write is logged with its
+// file and reason, and the other files are still written.
+#pragma once
+
+#include "core/game/GameRecords.h"
+#include "core/game/RecordTemplates.h"
+#include "engine/system/Storage.h"
+
+#include <string_view>
+
+namespace mg {
+
+class LocalSaves {
+  public:
+    // Where a record came from on its last load.
+    enum class Source { File, BackupFile, New };
+
+    LocalSaves(const engine::Storage& storage, GameRecords& records,
+               const RecordTemplates& templates);
+
+    // Workstations, economy, settings, then the catalogue.
+    void LoadData();
+    Source LoadWorkstationData();
+    Source LoadEconomyData();
+    Source LoadGameSettingsData();
+    // The catalogue is never saved: it is always the packaged one.
+    void LoadChefTruthData();
+
+    // Economy, workstation and settings files, then "SAVED DATA". False when a
+    // write failed (already logged).
+    bool SaveData();
+    bool SaveBackup();
+    // The settings main file alone: the boot scene's first-start write.
+    bool SaveGameSettings();
+    // Each of the six files that exists, main files first. Nothing is logged
+    // and the live records stay as they are.
+    void DeleteSavedData();
+
+    const engine::Storage& Storage() const { return storage_; }
+
+      // The file names and log lines of one record.
+    struct Names;
+
+private:
+    template <class R>
+    Source Load(const Names& names, const R& templ, R& live);
+    template <class R>
+    bool TryFile(std::string_view name, std::string_view fromLine, R& live);
+    bool Save(std::string_view economy, std::string_view workstation,
+              std::string_view gameSettings);
+    template <class R>
+    bool Write(std::string_view name, const R& record);
+
+    const engine::Storage& storage_;
+    GameRecords& records_;
+    const RecordTemplates& templates_;
+};
+
+}  // namespace mg

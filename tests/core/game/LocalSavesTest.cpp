@@ -1,0 +1,160 @@
+// The save files: which source each record loads from and the lines that say
+// so, damaged files falling back whole to the backup, atomic saves leaving
+// main and backup alike, and deletion.
+#include "core/game/LocalSaves.h"
+#include "core/game/SaveFileNames.h"
+#include "core/game/SaveFixtures.h"
+#include "engine/system/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace mg {
+namespace {
+
+using Source = LocalSaves::Source;
+
+class LocalSavesTest : public ::testing::Test {
+  protected:
+    LocalSavesTest() : saves_(folder_.Storage(), records_, *templates_) {}
+
+    // Writes a complete game to the main and backup files from a fresh run.
+    void WriteGame(const std::string& netWorth) {
+        GameRecords other;
+        LocalSaves writer(folder_.Storage(), other, *templates_);
+        writer.LoadData();
+        other.economy.netWorth.Set(netWorth);
+        other.gameSettings.userId = "player-1";
+        ASSERT_TRUE(writer.SaveBackup());
+        ASSERT_TRUE(writer.SaveData());
+    }
+
+    testing::TempDataFolder folder_;
+    std::unique_ptr<RecordTemplates> templates_ = testing::MakeRecordTemplates();
+    GameRecords records_;
+    LocalSaves saves_;
+    engine::LogCapture log_;
+};
+
+TEST_F(LocalSavesTest, AFirstStartLoadsFromTheTemplatesAndTheBootScenesSettingsFile) {
+    records_.gameSettings.userId = "new-player";
+    ASSERT_TRUE(saves_.SaveGameSettings());
+    records_.gameSettings.userId.clear();
+
+    saves_.LoadData();
+    const std::vector<std::string> expected = {
+        "LOAD WORKSTATIONS",
+        "LOAD WORKSTATIONS FROM NEW",
+        "LOAD ECONOMY",
+        "LOAD ECONOMY FROM NEW",
+        "LOAD GameSettings",
+        "LOAD GameSettings FROM FILE" + folder_.Text(SaveFileNames::gameSettingsName),
+        "LOAD Chef Data Truth",
+    };
+    EXPECT_EQ(log_.Messages(), expected);
+    EXPECT_EQ(records_.gameSettings.userId, "new-player");
+    EXPECT_EQ(records_.economy.AllWorlds.size(), 3u);
+    ASSERT_TRUE(records_.chefDataTruth.NewYorkBlueMaleTier2ProductionIncrease);
+    // A deep copy: the live records share nothing with the templates.
+    EXPECT_NE(records_.economy.AllWorlds[0].get(), templates_->economy.AllWorlds[0].get());
+
+    ASSERT_TRUE(saves_.SaveBackup());
+    ASSERT_TRUE(saves_.SaveData());
+    EXPECT_EQ(log_.Count("SAVED DATA"), 2u);
+    for (const auto& [main, backup] :
+         {std::pair{SaveFileNames::economyName, SaveFileNames::economyNameBackup},
+          std::pair{SaveFileNames::workstationName, SaveFileNames::workstationNameBackup},
+          std::pair{SaveFileNames::gameSettingsName, SaveFileNames::gameSettingsNameBackup}}) {
+        EXPECT_FALSE(folder_.Text(main).empty()) << main;
+        EXPECT_EQ(folder_.Text(main), folder_.Text(backup)) << main;
+    }
+}
+
+TEST_F(LocalSavesTest, EachRecordFallsBackToItsBackupWhenItsMainFileIsMissing) {
+    WriteGame("1234");
+    ASSERT_TRUE(folder_.Storage().Delete(SaveFileNames::economyName));
+
+    EXPECT_EQ(saves_.LoadWorkstationData(), Source::File);
+    EXPECT_EQ(saves_.LoadEconomyData(), Source::BackupFile);
+    EXPECT_EQ(saves_.LoadGameSettingsData(), Source::File);
+    EXPECT_TRUE(log_.Contains("LOAD ECONOMY FROM BACKUP FILE" +
+                              folder_.Text(SaveFileNames::economyNameBackup)));
+    EXPECT_EQ(records_.economy.netWorth.Value(), "1234");
+}
+
+TEST_F(LocalSavesTest, ADamagedMainFileIsSetAsideAndTheBackupLoadsWhole) {
+    WriteGame("777");
+    const std::string good = folder_.Text(SaveFileNames::economyName);
+    // The main file of a later session: more cash, then damaged.
+    std::string richer = good;
+    richer.replace(richer.find("777"), 3, "999999");
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    std::string noise;
+    for (int i = 0; i < 512; ++i) {
+        noise += static_cast<char>((i * 7919 + 13) % 256);
+    }
+    for (const Case& c :
+         {Case{"truncated", richer.substr(0, richer.size() / 2)}, Case{"random bytes", noise},
+          Case{"a member of the wrong type", R"({"netWorth":{"value":"999999"},"AllWorlds":7})"}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(folder_.Storage().Write(SaveFileNames::economyName, c.text));
+        GameRecords fresh;
+        LocalSaves saves(folder_.Storage(), fresh, *templates_);
+        log_.Clear();
+
+        EXPECT_EQ(saves.LoadEconomyData(), Source::BackupFile);
+        // Nothing of the damaged file got in, not even the fields before the damage.
+        EXPECT_EQ(fresh.economy.netWorth.Value(), "777");
+        EXPECT_EQ(folder_.Text(std::string(SaveFileNames::economyName) + ".damaged"), c.text);
+        bool warned = false;
+        for (const auto& line : log_.Messages()) {
+            warned |= line.rfind("(ZORVIKGames) economy.100.sa is damaged", 0) == 0;
+        }
+        EXPECT_TRUE(warned);
+
+        // The start's saves leave a main file that reads, equal to the backup.
+        saves.LoadWorkstationData();
+        saves.LoadGameSettingsData();
+        ASSERT_TRUE(saves.SaveBackup());
+        ASSERT_TRUE(saves.SaveData());
+        EXPECT_EQ(folder_.Text(SaveFileNames::economyName), good);
+        EXPECT_EQ(folder_.Text(SaveFileNames::economyNameBackup), good);
+    }
+}
+
+TEST_F(LocalSavesTest, WithMainAndBackupDamagedTheTemplateIsUsed) {
+    WriteGame("55");
+    ASSERT_TRUE(folder_.Storage().Write(SaveFileNames::gameSettingsName, "{\"userId\":"));
+    ASSERT_TRUE(folder_.Storage().Write(SaveFileNames::gameSettingsNameBackup, ""));
+    records_.gameSettings.userId = "stale";
+
+    EXPECT_EQ(saves_.LoadGameSettingsData(), Source::New);
+    EXPECT_TRUE(log_.Contains("LOAD GameSettings FROM NEW"));
+    EXPECT_EQ(records_.gameSettings.maxIdleMinutes, 120);
+    // The template's written fields replace the live ones.
+    EXPECT_EQ(records_.gameSettings.userId, "");
+}
+
+TEST_F(LocalSavesTest, DeletesTheSixSaveFilesAndNothingElse) {
+    WriteGame("1");
+    ASSERT_TRUE(folder_.Storage().Write("config.json", "{}"));
+    records_.economy.netWorth.Set("42");
+    log_.Clear();
+
+    saves_.DeleteSavedData();
+    for (const auto name :
+         {SaveFileNames::economyName, SaveFileNames::workstationName,
+          SaveFileNames::gameSettingsName, SaveFileNames::economyNameBackup,
+          SaveFileNames::workstationNameBackup, SaveFileNames::gameSettingsNameBackup}) {
+        EXPECT_FALSE(folder_.Storage().Exists(name)) << name;
+    }
+    EXPECT_TRUE(folder_.Storage().Exists("config.json"));
+    EXPECT_TRUE(log_.Messages().empty());
+    EXPECT_EQ(records_.economy.netWorth.Value(), "42");
+    saves_.DeleteSavedData();  // nothing left to delete is no error
+}
+
+}  // namespace
+}  // namespace mg
