@@ -12,8 +12,8 @@
 //
 // World look-up goes through an index by WorldName, built on first use. The
 // reader keeps list elements in place but may rename, append or drop worlds,
-// so a look-up that misses, finds a renamed world, or sees the list's length
-// changed rebuilds the index once before answering.
+// so a look-up that misses, finds a renamed world, or finds the list shorter
+// than the index rebuilds the index once before answering.
 #pragma once
 
 #include "core/amounts/BigDouble.h"
