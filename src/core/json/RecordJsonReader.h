@@ -14,6 +14,9 @@
 //         record is created; a longer list gets new elements at its end, a
 //         shorter one loses its tail;
 //       - lists of plain values (the unlock curves) are replaced whole.
+//     Subscribers run during the apply, in field order, and may see a record
+//     half read; one that throws stops the read there, so record subscribers
+//     must not throw (BoostData's own watch never does).
 // Check needs a record instance to visit (Fields is a member): it uses the
 // live nested record where one exists and a default one where the apply will
 // create it.
