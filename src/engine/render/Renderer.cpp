@@ -101,6 +101,15 @@ void Renderer::RefreshLayout() {
     offsetY_ = std::floor((h - kCanvasHeight * scale_) * 0.5f);
 }
 
+SDL_Point Renderer::WindowSize() const {
+    if (window_ == nullptr) {
+        return output_;
+    }
+    SDL_Point size{0, 0};
+    SDL_GetWindowSize(window_, &size.x, &size.y);
+    return size;
+}
+
 RectF Renderer::CanvasInPixels() const {
     return RectF{offsetX_, offsetY_, kCanvasWidth * scale_, kCanvasHeight * scale_};
 }

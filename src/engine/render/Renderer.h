@@ -66,6 +66,9 @@ class Renderer {
     // Output pixels per canvas unit.
     float PixelsPerUnit() const { return scale_; }
     SDL_Point OutputSize() const { return output_; }
+    // The window's size in window coordinates (the output size off-screen):
+    // what touch positions, given as fractions of the window, scale by.
+    SDL_Point WindowSize() const;
     // Where the canvas sits in the output, in pixels.
     RectF CanvasInPixels() const;
 

@@ -1,0 +1,344 @@
+#include "engine/input/Input.h"
+
+#include "engine/input/TapArea.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mg::engine {
+namespace {
+
+template <class T>
+T* As(const Ref<Component>& ref) {
+    return static_cast<T*>(ref.Get());
+}
+
+bool CatchesTaps(const Node& node) {
+    if (const auto* button = node.GetComponent<Button>(); button && button->IsActiveAndEnabled()) {
+        return true;
+    }
+    if (const auto* scroll = node.GetComponent<ScrollView>();
+        scroll && scroll->IsActiveAndEnabled()) {
+        return true;
+    }
+    const auto* image = node.GetComponent<Image>();
+    return image != nullptr && image->IsActiveAndEnabled() && image->BlocksTaps();
+}
+
+}  // namespace
+
+Input::Input(const Renderer& renderer, InputSources sources)
+    : renderer_(renderer), sources_(std::move(sources)) {}
+
+Input::~Input() = default;
+
+Vec2 Input::FromWindow(float x, float y) const {
+    const SDL_FPoint canvas = renderer_.WindowToCanvas(SDL_FPoint{x, y});
+    return Vec2{canvas.x, Renderer::kCanvasHeight - canvas.y};
+}
+
+Vec2 Input::FromTouch(float fx, float fy) const {
+    const SDL_Point window = renderer_.WindowSize();
+    return FromWindow(fx * static_cast<float>(window.x), fy * static_cast<float>(window.y));
+}
+
+InputHit Input::HitTest(Vec2 point) const {
+    InputHit hit;
+    Scene* scene = sources_.scene ? sources_.scene() : nullptr;
+    if (scene == nullptr) {
+        return hit;
+    }
+    for (Node* canvas : UiLayout::Canvases(*scene)) {
+        UiLayout::Visit(
+            *canvas,
+            [&](const UiPlacement& placement) {
+                if (CatchesTaps(*placement.node) &&
+                    placement.VisibleBounds().Contains(point.x, point.y)) {
+                    hit.ui = placement.node;
+                }
+                return true;
+            },
+            [](const UiPlacement&) {});
+    }
+    if (hit.ui != nullptr) {
+        hit.button = hit.ui->GetComponent<Button>();
+        hit.scroll = hit.ui->GetComponentInParent<ScrollView>();
+        return hit;
+    }
+
+    // The world, through the first active camera.
+    const Camera* camera = scene->Root().GetComponentInChildren<Camera>();
+    if (camera == nullptr || !camera->IsActiveAndEnabled()) {
+        return hit;
+    }
+    const Vec2 world = camera->ToWorld(point);
+    for (Node* node : scene->Snapshot()) {
+        TapArea* area = node->GetComponent<TapArea>();
+        const BoxCollider* box = node->GetComponent<BoxCollider>();
+        if (area == nullptr || box == nullptr || !area->IsActiveAndEnabled() ||
+            !box->IsActiveAndEnabled() || !box->WorldBounds().Contains(world)) {
+            continue;
+        }
+        // Later in the tree draws on top, so it wins ties.
+        if (hit.tapArea == nullptr || area->Priority() >= hit.tapArea->Priority()) {
+            hit.tapArea = area;
+        }
+    }
+    return hit;
+}
+
+bool Input::OnEvent(const SDL_Event& event) {
+    const std::uint64_t now = SDL_GetTicks64();
+    auto stamp = [now](Uint32 timestamp) {
+        return timestamp != 0 ? static_cast<std::uint64_t>(timestamp) : now;
+    };
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+                PointerDown(kMousePointer,
+                            FromWindow(static_cast<float>(event.button.x),
+                                       static_cast<float>(event.button.y)),
+                            stamp(event.button.timestamp));
+            }
+            return false;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                PointerMove(kMousePointer,
+                            FromWindow(static_cast<float>(event.motion.x),
+                                       static_cast<float>(event.motion.y)),
+                            stamp(event.motion.timestamp));
+            }
+            return false;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+                PointerUp(kMousePointer,
+                          FromWindow(static_cast<float>(event.button.x),
+                                     static_cast<float>(event.button.y)),
+                          stamp(event.button.timestamp));
+            }
+            return false;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) {
+                return false;
+            }
+            const Vec2 at = FromTouch(event.tfinger.x, event.tfinger.y);
+            const auto finger = static_cast<std::int64_t>(event.tfinger.fingerId);
+            const std::uint64_t ms = stamp(event.tfinger.timestamp);
+            if (event.type == SDL_FINGERDOWN) {
+                TrackTouch(finger, at, TouchPhase::Began);
+                PointerDown(finger, at, ms);
+            } else if (event.type == SDL_FINGERMOTION) {
+                TrackTouch(finger, at, TouchPhase::Moved);
+                PointerMove(finger, at, ms);
+            } else {
+                TrackTouch(finger, at, TouchPhase::Ended);
+                PointerUp(finger, at, ms);
+            }
+            return false;
+        }
+        case SDL_MOUSEWHEEL: {
+            const float notches = event.wheel.preciseY *
+                                  (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+            const Vec2 at = FromWindow(static_cast<float>(event.wheel.mouseX),
+                                       static_cast<float>(event.wheel.mouseY));
+            if (ScrollView* scroll = HitTest(at).scroll) {
+                scroll->ScrollByWheel(notches);
+                return true;
+            }
+            if (wheelFrame_ != Frame()) {
+                wheel_ = 0.0f;
+                wheelFrame_ = Frame();
+            }
+            wheel_ += notches;
+            return false;
+        }
+        case SDL_KEYDOWN:
+            if ((event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) &&
+                event.key.repeat == 0) {
+                backPressed_.Emit();
+                return backPressed_.Size() > 0;
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+void Input::PointerDown(std::int64_t pointer, Vec2 at, std::uint64_t ms) {
+    if (press_.active) {
+        // A second finger: this is not a tap any more.
+        if (pointer != press_.pointer) {
+            CancelPress();
+        }
+        return;
+    }
+    position_ = at;
+    pressedFrame_ = Frame();
+    press_ = Press{};
+    press_.active = true;
+    press_.pointer = pointer;
+    press_.start = at;
+    press_.last = at;
+    press_.samples.emplace_back(ms, at.y);
+
+    const InputHit hit = HitTest(at);
+    press_.overUi = hit.ui != nullptr;
+    if (hit.button != nullptr) {
+        press_.button = hit.button->GetRef();
+        hit.button->SetPressed(true);
+    }
+    if (hit.scroll != nullptr) {
+        press_.scroll = hit.scroll->GetRef();
+    }
+    if (hit.tapArea != nullptr) {
+        press_.tapArea = hit.tapArea->GetRef();
+    }
+}
+
+void Input::PointerMove(std::int64_t pointer, Vec2 at, std::uint64_t ms) {
+    if (!press_.active) {
+        if (pointer == kMousePointer) {
+            position_ = at;
+        }
+        return;
+    }
+    if (pointer != press_.pointer) {
+        return;
+    }
+    position_ = at;
+    if (!press_.dragging && (at - press_.start).Length() > kDragThreshold) {
+        press_.dragging = true;
+        if (Button* button = As<Button>(press_.button)) {
+            button->SetPressed(false);
+        }
+        if (ScrollView* scroll = As<ScrollView>(press_.scroll)) {
+            scroll->BeginDrag();
+            // The threshold's worth of movement still scrolls, so the list
+            // does not jump when it starts following.
+            scroll->DragBy(at.y - press_.start.y);
+        }
+    } else if (press_.dragging) {
+        if (ScrollView* scroll = As<ScrollView>(press_.scroll)) {
+            scroll->DragBy(at.y - press_.last.y);
+        }
+    }
+    press_.last = at;
+    press_.samples.emplace_back(ms, at.y);
+    // Only the last tenth of a second sets the glide.
+    std::erase_if(press_.samples, [ms](const auto& sample) { return ms - sample.first > 100; });
+}
+
+void Input::PointerUp(std::int64_t pointer, Vec2 at, std::uint64_t ms) {
+    if (!press_.active || pointer != press_.pointer) {
+        return;
+    }
+    PointerMove(pointer, at, ms);
+    releasedFrame_ = Frame();
+    Press press = std::move(press_);
+    press_ = Press{};
+    press_.overUi = press.overUi;
+
+    Button* button = As<Button>(press.button);
+    if (button != nullptr) {
+        button->SetPressed(false);
+    }
+    if (press.dragging) {
+        if (ScrollView* scroll = As<ScrollView>(press.scroll)) {
+            press_.samples = press.samples;
+            scroll->EndDrag(ReleaseVelocity());
+            press_.samples.clear();
+        }
+        return;
+    }
+    if (press.cancelled || !StillOver(press, at)) {
+        return;
+    }
+    if (button != nullptr) {
+        button->Tap();
+    } else if (TapArea* area = As<TapArea>(press.tapArea); area != nullptr && area->OnTap) {
+        auto handler = area->OnTap;
+        handler();
+    }
+}
+
+bool Input::StillOver(const Press& press, Vec2 at) const {
+    const InputHit hit = HitTest(at);
+    if (Button* button = As<Button>(press.button)) {
+        return hit.button == button;
+    }
+    if (TapArea* area = As<TapArea>(press.tapArea)) {
+        return hit.tapArea == area;
+    }
+    return false;
+}
+
+void Input::CancelPress() {
+    press_.cancelled = true;
+    if (Button* button = As<Button>(press_.button)) {
+        button->SetPressed(false);
+    }
+}
+
+float Input::ReleaseVelocity() const {
+    if (press_.samples.size() < 2) {
+        return 0.0f;
+    }
+    const auto& first = press_.samples.front();
+    const auto& last = press_.samples.back();
+    const auto elapsed = static_cast<float>(last.first - first.first) / 1000.0f;
+    return elapsed > 0.0f ? (last.second - first.second) / elapsed : 0.0f;
+}
+
+void Input::TrackTouch(std::int64_t finger, Vec2 at, TouchPhase phase) {
+    const std::uint64_t frame = Frame();
+    // Touches that ended in an earlier frame are gone.
+    std::erase_if(touches_, [frame](const TrackedTouch& t) {
+        return t.touch.phase == TouchPhase::Ended && t.frame != frame;
+    });
+    auto found = std::find_if(touches_.begin(), touches_.end(), [finger](const TrackedTouch& t) {
+        return t.touch.fingerId == finger;
+    });
+    if (found == touches_.end()) {
+        touches_.push_back(TrackedTouch{Touch{finger, at, phase}, frame});
+        return;
+    }
+    // A touch that began this frame keeps reporting Began until the next.
+    const bool keepBegan = found->frame == frame && found->touch.phase == TouchPhase::Began &&
+                           phase == TouchPhase::Moved;
+    found->touch.position = at;
+    found->touch.phase = keepBegan ? TouchPhase::Began : phase;
+    found->frame = frame;
+}
+
+std::vector<Touch> Input::Touches() const {
+    const std::uint64_t frame = Frame();
+    std::vector<Touch> result;
+    for (const TrackedTouch& tracked : touches_) {
+        Touch touch = tracked.touch;
+        if (tracked.frame != frame) {
+            if (touch.phase == TouchPhase::Ended) {
+                continue;
+            }
+            touch.phase = TouchPhase::Stationary;
+        }
+        result.push_back(touch);
+    }
+    return result;
+}
+
+int Input::TouchCount() const {
+    return static_cast<int>(Touches().size());
+}
+
+}  // namespace mg::engine

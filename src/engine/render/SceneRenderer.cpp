@@ -1,0 +1,123 @@
+#include "engine/render/SceneRenderer.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Palette.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiLayout.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace mg::engine {
+namespace {
+
+void CollectWorldGraphics(Node& node, std::vector<Graphic*>& out) {
+    if (!node.IsActiveSelf() || node.IsDestroyed() || node.GetComponent<Canvas>() != nullptr) {
+        return;
+    }
+    for (Graphic* graphic : node.GetComponents<Graphic>()) {
+        if (graphic->IsActiveAndEnabled()) {
+            out.push_back(graphic);
+        }
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        CollectWorldGraphics(*node.Child(i), out);
+    }
+}
+
+RectF ToScreenSpace(const RectF& yUp) {
+    return RectF{yUp.x, Renderer::kCanvasHeight - yUp.Bottom(), yUp.w, yUp.h};
+}
+
+}  // namespace
+
+const Camera* SceneRenderer::FindCamera(Scene& scene) {
+    const Camera* camera = scene.Root().GetComponentInChildren<Camera>();
+    return camera != nullptr && camera->IsActiveAndEnabled() ? camera : nullptr;
+}
+
+DrawPlacement SceneRenderer::WorldPlacement(const Graphic& graphic, const Camera& camera) {
+    const Node& node = graphic.GetNode();
+    Transform2D world = node.WorldTransform();
+    Vec2 ownScale = node.LocalScale();
+    if (const Animator* animator = node.GetComponent<Animator>()) {
+        const AnimationPose& pose = animator->Pose();
+        world = world * Transform2D::FromParts(pose.offset, pose.rotationDegrees, pose.scale);
+        ownScale = Vec2::Scale(ownScale, pose.scale);
+    }
+    const Vec2 size = graphic.WorldSize();
+    DrawPlacement placement = DrawPlacement::Of(camera.WorldToCanvas() * world, size * -0.5f, size);
+    placement.ownScale = ownScale;
+    return placement;
+}
+
+void SceneRenderer::Render(Scene& scene) {
+    const Camera* camera = FindCamera(scene);
+    renderer_.BeginFrame(camera != nullptr ? camera->Background() : palette::kFloorWarm);
+    if (camera != nullptr) {
+        DrawWorld(scene, *camera);
+    }
+    for (Node* canvas : UiLayout::Canvases(scene)) {
+        DrawCanvas(*canvas);
+    }
+    if (screenshot_) {
+        auto [path, done] = std::move(*screenshot_);
+        screenshot_.reset();
+        std::string error;
+        const bool saved = renderer_.SavePng(path, &error);
+        if (done) {
+            done(saved, error);
+        }
+    }
+    context_.texts.Trim();
+    renderer_.EndFrame();
+}
+
+void SceneRenderer::DrawWorld(Scene& scene, const Camera& camera) {
+    std::vector<Graphic*> graphics;
+    for (std::size_t i = 0; i < scene.Root().ChildCount(); ++i) {
+        CollectWorldGraphics(*scene.Root().Child(i), graphics);
+    }
+    std::stable_sort(graphics.begin(), graphics.end(), [](const Graphic* a, const Graphic* b) {
+        return a->SortingOrder() < b->SortingOrder();
+    });
+    for (Graphic* graphic : graphics) {
+        graphic->Draw(context_, WorldPlacement(*graphic, camera));
+    }
+}
+
+void SceneRenderer::DrawCanvas(Node& canvas) {
+    UiLayout::Visit(
+        canvas,
+        [this](const UiPlacement& placement) {
+            const std::vector<Graphic*> graphics = placement.node->GetComponents<Graphic>();
+            if (!graphics.empty()) {
+                const DrawPlacement drawing = placement.ForDrawing();
+                for (Graphic* graphic : graphics) {
+                    if (graphic->IsActiveAndEnabled()) {
+                        graphic->Draw(context_, drawing);
+                    }
+                }
+            }
+            if (placement.clipsChildren) {
+                renderer_.PushClip(ToScreenSpace(placement.clip));
+            }
+            return true;
+        },
+        [this](const UiPlacement& placement) {
+            if (placement.clipsChildren) {
+                renderer_.PopClip();
+            }
+        });
+}
+
+void SceneRenderer::RequestScreenshot(std::string path, ScreenshotDone done) {
+    screenshot_.emplace(std::move(path), std::move(done));
+}
+
+}  // namespace mg::engine
