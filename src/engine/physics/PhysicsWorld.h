@@ -4,9 +4,10 @@
 // Body (on the node or an ancestor) is tested against every active trigger
 // collider of another node. The overlapping pairs, keyed (lower id, higher id),
 // are collected and sorted; a pair new since the last step gets
-// OnTriggerEnter, every current pair gets OnTriggerStay, both delivered after
-// the whole step is computed, to the components of both nodes. A pair that
-// ends gets nothing. Before each call the pair is checked again (both
+// OnTriggerEnter, and every current pair (the new ones too, after all the
+// enters) gets OnTriggerStay: a contact lasts from its first step. Both are
+// delivered after the whole step is computed, to the awake components of both
+// nodes. A pair that ends gets nothing. Before each call the pair is checked again (both
 // colliders registered, both nodes not destroyed), so a callback that
 // destroys or disables things is safe; destruction is deferred anyway.
 //

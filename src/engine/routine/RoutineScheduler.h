@@ -50,10 +50,9 @@ class RoutineScheduler {
         bool stopped = false;
     };
 
-    static bool IsDue(const Routine::promise_type& leaf, double now, std::uint64_t frame);
+    static bool IsDue(Routine::promise_type& leaf, double now, std::uint64_t frame);
     // Resumes the chain if its innermost wait is due; true when it finished.
     bool Resume(Entry& entry);
-    void Finish(Entry& entry);
     void Sweep();
 
     std::vector<Entry> entries_;
@@ -62,6 +61,7 @@ class RoutineScheduler {
     double now_ = 0.0;
     std::uint64_t frame_ = 0;
     int resuming_ = 0;
+    bool ticking_ = false;
 };
 
 }  // namespace mg::engine

@@ -85,6 +85,7 @@ class Component {
 
   private:
     friend class Node;
+    friend class Scene;
     friend class ComponentCalls;
 
     Node* node_ = nullptr;

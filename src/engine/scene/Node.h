@@ -136,6 +136,7 @@ class Node {
     // Called by Scene when freeing: OnDisable/OnDestroy for the subtree.
     void TearDownSubtree();
     std::unique_ptr<Node> DetachChild(Node& child);
+    void RemoveComponent(Component& component);
     void SetSceneRecursive(Scene* scene);
 
     std::string name_;

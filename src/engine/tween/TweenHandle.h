@@ -11,6 +11,8 @@
 
 namespace mg::engine {
 
+class Sequence;
+class Tween;
 class TweenManager;
 
 class TweenHandle {
@@ -58,6 +60,11 @@ class TweenHandle {
     TweenHandle& AppendCallback(std::function<void()> callback);
 
   private:
+    Tween* Get() const;
+    // The sequence this handle names, if it has not started yet.
+    Sequence* OpenSequence() const;
+    TweenHandle& Place(TweenHandle tween, int placement, double at);
+
     TweenManager* manager_ = nullptr;
     TweenId id_{};
 };

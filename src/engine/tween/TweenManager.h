@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace mg::engine {
@@ -80,11 +81,19 @@ class TweenManager {
     friend class TweenHandle;
 
     TweenHandle Add(std::unique_ptr<Tween> tween);
+    // Any live tween by id, nested ones included.
     Tween* Lookup(TweenId id) const;
+    bool IsTopLevel(const Tween& tween) const;
     // Takes a not-yet-started top-level tween out of the list (for sequences).
     std::unique_ptr<Tween> Adopt(TweenId id);
+    // Marks a top-level tween dead (completing it first if asked); freed by Sweep.
+    void Finish(Tween& tween, bool complete);
+    template <class Pred>
+    int KillIf(Pred pred, bool complete);
     void Sweep();
+    void Forget(Tween& tween);
 
+    std::unordered_map<std::uint64_t, Tween*> index_;
     std::vector<std::unique_ptr<Tween>> tweens_;
     std::vector<std::unique_ptr<Tween>> added_;
     std::uint64_t lastId_ = 0;

@@ -1,0 +1,361 @@
+#include "engine/app/App.h"
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/ComponentCalls.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/TweenManager.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace mg::engine {
+
+namespace {
+
+// Fixed steps are counted against this slack so a frame of exactly n steps
+// runs n steps despite rounding in the accumulator.
+constexpr double kStepSlack = 1e-9;
+
+// Components of the nodes active in the hierarchy, depth first, parents first.
+void CollectActive(const Node& node, std::vector<Component*>& out) {
+    for (const auto& child : node.Children()) {
+        if (!child->IsActiveSelf() || child->IsDestroyed()) {
+            continue;
+        }
+        for (const auto& component : child->Components()) {
+            out.push_back(component.get());
+        }
+        CollectActive(*child, out);
+    }
+}
+
+}  // namespace
+
+// The event sinks, in dispatch order. Shared with the Connections handed out,
+// which mark their entry dead; dead entries are swept outside dispatches.
+struct App::SinkList final : detail::SignalStateBase {
+    struct Entry {
+        std::uint64_t id;
+        EventSink* sink;
+        int priority;
+        bool alive;
+    };
+    std::vector<Entry> entries;
+    std::uint64_t lastId = 0;
+    int dispatching = 0;
+
+    void Disconnect(std::uint64_t id) override {
+        for (Entry& entry : entries) {
+            if (entry.id == id) {
+                entry.alive = false;
+            }
+        }
+        if (dispatching == 0) {
+            std::erase_if(entries, [](const Entry& e) { return !e.alive; });
+        }
+    }
+};
+
+App::App(AppOptions options)
+    : options_(options),
+      scenes_(std::make_unique<SceneManager>(this)),
+      routines_(std::make_unique<RoutineScheduler>()),
+      tweens_(std::make_unique<TweenManager>()),
+      physics_(std::make_unique<PhysicsWorld>()),
+      sinks_(std::make_shared<SinkList>()) {
+    if (!(options_.fixedStepSeconds > 0.0)) {
+        options_.fixedStepSeconds = 0.02;
+    }
+    options_.maxFixedStepsPerFrame = std::max(1, options_.maxFixedStepsPerFrame);
+    time_.fixedDeltaSeconds = options_.fixedStepSeconds;
+    SetTargetFrameRate(options_.targetFrameRate);
+}
+
+App::~App() {
+    // Scenes first: their components' OnDestroy may still stop routines, kill
+    // tweens and unregister colliders.
+    scenes_.reset();
+    routines_->StopAll();
+    tweens_->KillAll();
+}
+
+Scene& App::ActiveScene() {
+    return scenes_->Active();
+}
+
+void App::Frame(double realSeconds) {
+    if (!std::isfinite(realSeconds) || realSeconds < 0.0) {
+        realSeconds = 0.0;
+    }
+    inFrame_ = true;
+    ReadEvents();
+    if (paused_) {
+        inFrame_ = false;
+        return;
+    }
+    const double unscaled = std::min(realSeconds, options_.maxFrameSeconds);
+    const double dt = unscaled * time_.timeScale;
+    time_.realSeconds += realSeconds;
+    time_.unscaledDeltaSeconds = unscaled;
+    time_.deltaSeconds = dt;
+    time_.seconds += dt;
+    ++time_.frameCount;
+    routines_->BeginFrame(time_.seconds, time_.frameCount);
+
+    const std::vector<Component*> components = LiveComponents();
+    StartPending(components);
+    RunUpdates(components, dt);
+    frameUpdates_.Emit(dt);
+    RunFixedSteps(dt);
+    routines_->Tick();
+    tweens_->Advance(dt);
+    if (renderPass_ != nullptr) {
+        renderPass_->Render(ActiveScene());
+    }
+    EndFrame();
+    inFrame_ = false;
+}
+
+void App::Step(double frameSeconds, int frames) {
+    for (int i = 0; i < frames && !quitRequested_; ++i) {
+        Frame(frameSeconds);
+    }
+}
+
+void App::RunRealtime() {
+    ApplyNeverSleep();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!quitRequested_) {
+        if (paused_) {
+            // Nothing runs in the background; sleep until something happens.
+            SDL_WaitEventTimeout(nullptr, 100);
+            Frame(0.0);
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        Frame(static_cast<double>(frameStart - last) / frequency);
+        last = frameStart;
+        if (options_.targetFrameRate > 0) {
+            const double budget = 1.0 / options_.targetFrameRate;
+            const double spent =
+                static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+            if (spent < budget) {
+                SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+            }
+        }
+    }
+}
+
+void App::EnterBackground() {
+    SetFocused(false);
+    SetPaused(true);
+}
+
+void App::EnterForeground() {
+    SetPaused(false);
+    SetFocused(true);
+}
+
+void App::SetPaused(bool paused) {
+    if (paused_ == paused) {
+        return;
+    }
+    paused_ = paused;
+    ForEachAwakeComponent([paused](Component& c) { ComponentCalls::ApplicationPause(c, paused); });
+}
+
+void App::SetFocused(bool focused) {
+    if (focused_ == focused) {
+        return;
+    }
+    focused_ = focused;
+    ForEachAwakeComponent(
+        [focused](Component& c) { ComponentCalls::ApplicationFocus(c, focused); });
+}
+
+void App::RequestQuit() {
+    quitRequested_ = true;
+    if (quitDelivered_) {
+        return;
+    }
+    quitDelivered_ = true;
+    ForEachAwakeComponent([](Component& c) { ComponentCalls::ApplicationQuit(c); });
+}
+
+void App::InjectEvent(const SDL_Event& event) {
+    injected_.push_back(event);
+}
+
+Connection App::AddEventSink(EventSink& sink, int priority) {
+    const std::uint64_t id = ++sinks_->lastId;
+    auto& entries = sinks_->entries;
+    // After every entry of the same or higher priority: stable by arrival.
+    const auto at =
+        std::find_if(entries.begin(), entries.end(),
+                     [priority](const SinkList::Entry& e) { return e.priority < priority; });
+    entries.insert(at, SinkList::Entry{id, &sink, priority, true});
+    return Connection(sinks_, id);
+}
+
+void App::SetTimeScale(double scale) {
+    time_.timeScale = std::isfinite(scale) && scale > 0.0 ? scale : 0.0;
+}
+
+void App::SetTargetFrameRate(int framesPerSecond) {
+    options_.targetFrameRate = std::clamp(framesPerSecond, 0, 1000);
+}
+
+void App::SetNeverSleep(bool neverSleep) {
+    neverSleep_ = neverSleep;
+    ApplyNeverSleep();
+}
+
+void App::ApplyNeverSleep() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        return;
+    }
+    if (neverSleep_) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+void App::ReadEvents() {
+    SDL_Event event;
+    if (options_.pollSdlEvents && SDL_WasInit(SDL_INIT_EVENTS) != 0) {
+        while (SDL_PollEvent(&event) != 0) {
+            HandleEvent(event);
+        }
+    }
+    // Events injected while handling these wait for the next frame.
+    std::vector<SDL_Event> injected = std::exchange(injected_, {});
+    for (const SDL_Event& e : injected) {
+        HandleEvent(e);
+    }
+}
+
+void App::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            RequestQuit();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            EnterBackground();
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            EnterForeground();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    SetFocused(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    SetFocused(false);
+                    break;
+                // A minimised desktop window is the game in the background.
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    EnterBackground();
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    if (paused_) {
+                        EnterForeground();
+                    }
+                    break;
+                default:
+                    break;
+            }
+            break;
+        default:
+            break;
+    }
+    DispatchToSinks(event);
+}
+
+void App::DispatchToSinks(const SDL_Event& event) {
+    const std::shared_ptr<SinkList> keep = sinks_;
+    ++keep->dispatching;
+    // By index over entries alive at the start: sinks added meanwhile are
+    // inserted (maybe before the cursor), so walk a copy of the ids.
+    std::vector<std::uint64_t> order;
+    order.reserve(keep->entries.size());
+    for (const auto& entry : keep->entries) {
+        order.push_back(entry.id);
+    }
+    for (const std::uint64_t id : order) {
+        const auto it = std::find_if(keep->entries.begin(), keep->entries.end(),
+                                     [id](const SinkList::Entry& e) { return e.id == id; });
+        if (it != keep->entries.end() && it->alive && it->sink->OnEvent(event)) {
+            break;
+        }
+    }
+    if (--keep->dispatching == 0) {
+        std::erase_if(keep->entries, [](const SinkList::Entry& e) { return !e.alive; });
+    }
+}
+
+std::vector<Component*> App::LiveComponents() const {
+    std::vector<Component*> components;
+    CollectActive(scenes_->Active().Root(), components);
+    return components;
+}
+
+void App::StartPending(const std::vector<Component*>& components) {
+    for (Component* component : components) {
+        if (!component->IsStarted() && component->IsActiveAndEnabled()) {
+            ComponentCalls::Start(*component);
+        }
+    }
+}
+
+void App::RunUpdates(const std::vector<Component*>& components, double dt) {
+    for (Component* component : components) {
+        if (component->IsStarted() && component->IsActiveAndEnabled()) {
+            ComponentCalls::Update(*component, dt);
+        }
+    }
+}
+
+void App::RunFixedSteps(double dt) {
+    const double step = options_.fixedStepSeconds;
+    accumulator_ = std::min(accumulator_ + dt, step * options_.maxFixedStepsPerFrame);
+    while (accumulator_ + kStepSlack >= step) {
+        accumulator_ = std::max(0.0, accumulator_ - step);
+        // Fresh each step: what a step's triggers created may take part in
+        // the next one.
+        for (Component* component : LiveComponents()) {
+            if (component->IsStarted() && component->IsActiveAndEnabled()) {
+                ComponentCalls::FixedUpdate(*component, step);
+            }
+        }
+        fixedSteps_.Emit(step);
+        physics_->Step(step);
+    }
+}
+
+void App::EndFrame() {
+    ActiveScene().FlushDestroyed();
+    scenes_->ApplyPending();
+    // A scene that just went live may destroy some of its own at once (a
+    // second copy of a survivor removing itself in Awake).
+    ActiveScene().FlushDestroyed();
+}
+
+template <class Fn>
+void App::ForEachAwakeComponent(Fn&& fn) {
+    for (Component* component : LiveComponents()) {
+        if (component->IsAwake() && !component->IsDestroyed() &&
+            !component->GetNode().IsDestroyed()) {
+            fn(*component);
+        }
+    }
+}
+
+}  // namespace mg::engine

@@ -1,0 +1,147 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/physics/Body.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/ComponentCalls.h"
+
+#include <algorithm>
+
+namespace mg::engine {
+
+namespace {
+
+// Contacts reach every awake component of the node, enabled or not, so a
+// disabled behaviour can switch itself on in response.
+template <class Fn>
+void ForEachListener(Node& node, Fn&& fn) {
+    for (Component* component : node.GetComponents<Component>()) {
+        if (component->IsAwake() && !component->IsDestroyed()) {
+            fn(*component);
+        }
+    }
+}
+
+bool Usable(const BoxCollider* collider) {
+    return collider != nullptr && !collider->GetNode().IsDestroyed() &&
+           collider->IsActiveAndEnabled();
+}
+
+}  // namespace
+
+void PhysicsWorld::Step(double dt) {
+    // A copy: a body may be removed while another one moves.
+    const std::vector<Body*> bodies = bodies_;
+    for (Body* body : bodies) {
+        if (std::find(bodies_.begin(), bodies_.end(), body) != bodies_.end() &&
+            !body->IsKinematic()) {
+            body->Integrate(dt);
+        }
+    }
+    std::vector<Pair> previous = std::exchange(contacts_, FindOverlaps());
+    Deliver(previous);
+}
+
+std::vector<BoxCollider*> PhysicsWorld::OverlapPoint(Vec2 worldPoint) const {
+    std::vector<BoxCollider*> hits;
+    for (auto it = colliders_.rbegin(); it != colliders_.rend(); ++it) {
+        if (Usable(it->second) && it->second->WorldBounds().Contains(worldPoint)) {
+            hits.push_back(it->second);
+        }
+    }
+    return hits;
+}
+
+std::uint64_t PhysicsWorld::Add(BoxCollider& collider) {
+    const std::uint64_t id = ++lastId_;
+    colliders_.emplace_back(id, &collider);
+    return id;
+}
+
+void PhysicsWorld::Remove(BoxCollider& collider) {
+    std::erase_if(colliders_, [&collider](const auto& entry) { return entry.second == &collider; });
+}
+
+void PhysicsWorld::Add(Body& body) {
+    if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) {
+        bodies_.push_back(&body);
+    }
+}
+
+void PhysicsWorld::Remove(Body& body) {
+    std::erase(bodies_, &body);
+}
+
+bool PhysicsWorld::IsMoving(const BoxCollider& collider) {
+    const Body* body = collider.GetNode().GetComponentInParent<Body>();
+    return body != nullptr && body->IsActiveAndEnabled();
+}
+
+std::vector<PhysicsWorld::Pair> PhysicsWorld::FindOverlaps() const {
+    struct Candidate {
+        std::uint64_t id;
+        const BoxCollider* collider;
+        Aabb bounds;
+        bool moving;
+    };
+    std::vector<Candidate> candidates;
+    candidates.reserve(colliders_.size());
+    for (const auto& [id, collider] : colliders_) {
+        if (Usable(collider)) {
+            candidates.push_back({id, collider, collider->WorldBounds(), IsMoving(*collider)});
+        }
+    }
+    // colliders_ is in id order, so pairs come out sorted.
+    std::vector<Pair> pairs;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        for (std::size_t j = i + 1; j < candidates.size(); ++j) {
+            const Candidate& a = candidates[i];
+            const Candidate& b = candidates[j];
+            const bool triggerPair = a.collider->IsTrigger() || b.collider->IsTrigger();
+            const bool movingPair = a.moving || b.moving;
+            if (triggerPair && movingPair && &a.collider->GetNode() != &b.collider->GetNode() &&
+                a.bounds.Overlaps(b.bounds)) {
+                pairs.emplace_back(a.id, b.id);
+            }
+        }
+    }
+    return pairs;
+}
+
+BoxCollider* PhysicsWorld::Lookup(std::uint64_t id) const {
+    const auto it =
+        std::lower_bound(colliders_.begin(), colliders_.end(), id,
+                         [](const auto& entry, std::uint64_t key) { return entry.first < key; });
+    return it != colliders_.end() && it->first == id ? it->second : nullptr;
+}
+
+void PhysicsWorld::Deliver(const std::vector<Pair>& previous) {
+    // Re-checked before every call: an earlier callback may have disabled or
+    // destroyed either side.
+    const auto call = [this](const Pair& pair, bool enter) {
+        BoxCollider* a = Lookup(pair.first);
+        BoxCollider* b = Lookup(pair.second);
+        if (!Usable(a) || !Usable(b)) {
+            return;
+        }
+        ForEachListener(a->GetNode(), [&](Component& c) {
+            enter ? ComponentCalls::TriggerEnter(c, *b) : ComponentCalls::TriggerStay(c, *b);
+        });
+        if (!Usable(a) || !Usable(b)) {
+            return;
+        }
+        ForEachListener(b->GetNode(), [&](Component& c) {
+            enter ? ComponentCalls::TriggerEnter(c, *a) : ComponentCalls::TriggerStay(c, *a);
+        });
+    };
+    const std::vector<Pair> current = contacts_;
+    for (const Pair& pair : current) {
+        if (!std::binary_search(previous.begin(), previous.end(), pair)) {
+            call(pair, true);
+        }
+    }
+    for (const Pair& pair : current) {
+        call(pair, false);
+    }
+}
+
+}  // namespace mg::engine
