@@ -1,0 +1,34 @@
+// What the script driver needs from the view: where a node is on screen,
+// whether a player would see it, what text it shows, and a picture of the
+// frame. Kept behind an interface so
+// the driver knows scenes and the app but not how nodes are drawn.
+#pragma once
+
+#include "engine/system/Result.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace mg::engine {
+class Node;
+}
+
+namespace mg {
+
+class ScriptProbe {
+  public:
+    virtual ~ScriptProbe() = default;
+    // The window point a player would press to hit the node (its centre);
+    // none when the node has no place on screen.
+    virtual std::optional<SDL_FPoint> TapPoint(const engine::Node& node) = 0;
+    // The node's text, or that of the first text below it; none without any.
+    virtual std::optional<std::string> TextOf(const engine::Node& node) = 0;
+    // Shown: active, not faded out, not clipped away or off the canvas.
+    virtual bool IsVisible(engine::Node& node) = 0;
+    virtual engine::Status Screenshot(const std::filesystem::path& file) = 0;
+};
+
+}  // namespace mg
