@@ -52,10 +52,10 @@ class LocalSaves {
 
     const engine::Storage& Storage() const { return storage_; }
 
-      // The file names and log lines of one record.
+    // The file names and log lines of one record.
     struct Names;
 
-private:
+  private:
     template <class R>
     Source Load(const Names& names, const R& templ, R& live);
     template <class R>

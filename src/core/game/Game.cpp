@@ -1,0 +1,214 @@
+#include "core/game/Game.h"
+
+#include "core/amounts/CurrencyUtil.h"
+#include "core/analytics/Constants.h"
+#include "core/analytics/EventLogger.h"
+#include "core/boot/SceneLoader.h"
+#include "core/game/NotThreadSafePlayerPref.h"
+#include "core/json/RecordJson.h"
+#include "core/validation/DataValidation.h"
+#include "engine/app/App.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/system/DeviceLog.h"
+#include "engine/tween/TweenManager.h"
+
+#include <chrono>
+
+namespace mg {
+namespace {
+
+// The seconds (0-59) of the local time now: the name generator's seed, so two
+// runs rarely name their chefs alike.
+std::uint32_t LocalSecondsNow(const engine::WallClock& clock) {
+    const auto now = clock.Now();
+    const auto local = now.time_since_epoch() + clock.UtcOffsetAt(now);
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(local).count();
+    return static_cast<std::uint32_t>(((seconds % 60) + 60) % 60);
+}
+
+}  // namespace
+
+void Game::Awake() {
+    if (instance_ != nullptr && instance_ != this) {
+        GetNode().Destroy();
+        return;
+    }
+    instance_ = this;
+    GetNode().SetSurvivesSceneChanges(true);
+    services_ = &GetApp().Services().Get<CoreServices>();
+
+    SetPlayerPrefProperties();
+    nameRandom_.emplace(LocalSecondsNow(services().clock));
+    nameGen_.emplace(*nameRandom_, services().templates.names);
+    EventLogger::SetGame(std::string(kGameName));
+    services().analytics.Initialize();
+    GetApp().SetNeverSleep(true);
+
+    LoadData();
+    DataValidation();
+    DebugGame();
+    MigrationCheck();
+
+    gameSettings().canTapInGame.Set(true);
+    ReportAppActivation();
+}
+
+void Game::Start() {
+    if (!IsLive()) {
+        return;
+    }
+    GetApp().Tweens().KillAll();
+    // Cloud saving signs in here; until it exists the stand-in answers that
+    // the player is not signed in, which every cloud step already handles.
+    services().games.Authenticate(nullptr);
+    GetApp().SetTargetFrameRate(60);
+    engine::LogInfo("LOAD DATA");
+    SaveBackup();
+    SaveData();
+}
+
+void Game::OnDisable() {
+    if (IsLive()) {
+        SaveData();
+    }
+}
+
+void Game::OnDestroy() {
+    if (instance_ == this) {
+        instance_ = nullptr;
+    }
+}
+
+void Game::OnApplicationPause(bool paused) {
+    if (!IsLive()) {
+        return;
+    }
+    if (paused) {
+        SaveData();
+    } else {
+        OnResume();
+    }
+}
+
+void Game::OnApplicationQuit() {
+    if (IsLive()) {
+        SaveData();
+    }
+}
+
+void Game::OnResume() {
+    // A new analytics session may have begun while the game was away.
+    SetPlayerPrefProperties();
+    if (!gameSettings().IsNewUser()) {
+        EventLogger::LogEvent("GameStart");
+    }
+    const std::string& netWorth = economy().netWorth.Value();
+    EventLogger::GANewDesignEvent("NetWorth:" + CurrencyUtil::AmountSuffix(netWorth));
+    EventLogger::LogEvent("NetWorth", "", 0.0f, CurrencyUtil::DisplayWithZero(netWorth));
+    EventLogger::LogEvent("SuperCash", "", 0.0f, economy().superCash.Value());
+    ReportAppActivation();
+}
+
+void Game::ReportAppActivation() {
+    auto& appEvents = services().appEvents;
+    if (appEvents.IsInitialized()) {
+        appEvents.ActivateApp();
+    } else {
+        appEvents.Init([&appEvents] { appEvents.ActivateApp(); });
+    }
+}
+
+void Game::LoadData() {
+    services().saves.LoadData();
+}
+
+void Game::SaveData() {
+    services().saves.SaveData();
+}
+
+void Game::SaveBackup() {
+    services().saves.SaveBackup();
+}
+
+void Game::DeleteSavedData() {
+    services().saves.DeleteSavedData();
+}
+
+void Game::DataValidation() {
+    mg::DataValidation(economy(), workstations(), services().templates.Static(), NameGen());
+}
+
+void Game::CheckLegacyChefData(ChefData& chef) {
+    mg::CheckLegacyChefData(chef, ChefDataTruth(), NameGen());
+}
+
+void Game::DebugGame() {
+    engine::LogInfo("(ZORVIKGames) CURRENT economy json: " + ToJson(economy()));
+    engine::LogInfo("(ZORVIKGames) CURRENT workstation json: " + ToJson(workstations()));
+    engine::LogInfo("(ZORVIKGames) CURRENT gamestettings json: " + ToJson(gameSettings()));
+}
+
+void Game::MigrationCheck() {
+    Economy& e = economy();
+    if (!e.SelectedWorldName.Value().empty()) {
+        e.SelectedWorldName.Set(e.SelectedWorldName.Value());
+        return;
+    }
+    engine::LogInfo("(ZORVIK GAMES) MIGRATION SUCCESS");
+    const auto world = e.World("New York");
+    world->UnlockedWorld.Set(true);
+    // The same objects, not copies: for the rest of this run New York and the
+    // pre-world fields change together. The lists hold the same elements.
+    world->hiringData = e.hiringData;
+    world->deliveryStatsData = e.deliveryStatsData;
+    world->marketStatsData = e.marketStatsData;
+    world->boostData = e.boostData;
+    world->chefDatas = e.chefDatas;
+    world->deliveryWorkerList = e.deliveryWorkerList;
+    world->marketWorkerList = e.marketWorkerList;
+    world->workstationList = workstations().workstationList;
+    world->workerSpeedCurveData = e.workerSpeedCurveData;
+    e.SelectedWorldName.Set("New York");
+}
+
+void Game::SetPlayerPrefProperties() {
+    const auto& s = services();
+    auto& prefs = NotThreadSafePlayerPref::Instance();
+    prefs.SessionId = std::to_string(s.analyticsSession.SessionId());
+    s.preferences.SetString(Constants::SessionIdKey, prefs.SessionId);
+    if (const auto saved = s.preferences.Save(); !saved) {
+        engine::LogWarning("(ZORVIKGames) Cannot keep the session id: " + saved.Message());
+    }
+    prefs.AdvertisingChannel = s.preferences.GetString(Constants::AdvertisingChannelKey);
+    prefs.AdvertisingCampaign = s.preferences.GetString(Constants::AdvertisingCampaignKey);
+    prefs.OS = s.device.operatingSystem;
+    prefs.Platform = s.device.deviceModel;
+    prefs.UUID = s.analyticsSession.UserId();
+    prefs.Version = s.device.appVersion;
+}
+
+void Game::LoadWorld(const std::string& worldName) {
+    SaveData();
+    GetApp().Tweens().KillAll();
+    ReloadThroughBootScene();
+    economy().SelectedWorldName.Set(worldName);
+    GetApp().Scenes().LoadScene("Loading");
+}
+
+void Game::LoadingScene() {
+    GetApp().Tweens().KillAll();
+    ReloadThroughBootScene();
+    GetApp().Scenes().LoadScene("Loading");
+}
+
+void Game::ReloadThroughBootScene() {
+    if (SceneLoader* loader = SceneLoader::Instance()) {
+        loader->UnhideAndLoadMain();
+    } else {
+        // Without the boot controller (a main scene started on its own) the
+        // save files are still re-read, so the new scene sees what was saved.
+        LoadData();
+    }
+}
+
+}  // namespace mg
