@@ -16,6 +16,8 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
+
 namespace mg::engine {
 
 GameView::GameView(App& app, GameViewOptions options) : app_(app) {
@@ -92,8 +94,8 @@ SDL_Event GameView::MouseButtonEvent(Uint32 type, SDL_FPoint windowPoint, Uint32
     event.button.button = SDL_BUTTON_LEFT;
     event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     event.button.clicks = 1;
-    event.button.x = static_cast<Sint32>(windowPoint.x);
-    event.button.y = static_cast<Sint32>(windowPoint.y);
+    event.button.x = static_cast<Sint32>(std::lround(windowPoint.x));
+    event.button.y = static_cast<Sint32>(std::lround(windowPoint.y));
     return event;
 }
 
