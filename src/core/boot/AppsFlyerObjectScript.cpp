@@ -54,7 +54,16 @@ void AppsFlyerObjectScript::Start() {
     }
     instance_ = this;
     GetNode().SetSurvivesSceneChanges(true);
-    service_ = &GetApp().Services().Get<CoreServices>().attribution;
+    const auto& services = GetApp().Services().Get<CoreServices>();
+    // The credentials are settings, never literals in code.
+    if (devKey.empty()) {
+        devKey = services.settings.GetString("attribution.devKey");
+    }
+    if (appID.empty()) {
+        appID = services.settings.GetString("attribution.appId");
+    }
+    isDebug = isDebug || services.settings.GetBool("attribution.isDebug");
+    service_ = &services.attribution;
     service_->SetIsDebug(isDebug);
     service_->InitSDK(devKey, appID, getConversionData ? this : nullptr);
     service_->StartSDK();

@@ -48,6 +48,23 @@ class ScriptedHttpClient final : public platform::HttpClient {
             next.callback(response);
         }
     }
+    // Answers every waiting GET (the look-ups), leaving the event posts queued.
+    int AnswerGets(const platform::HttpResponse& response) {
+        int answered = 0;
+        for (auto it = waiting.begin(); it != waiting.end();) {
+            if (it->request.method != platform::HttpMethod::Get) {
+                ++it;
+                continue;
+            }
+            auto callback = std::move(it->callback);
+            it = waiting.erase(it);
+            ++answered;
+            if (callback) {
+                callback(response);
+            }
+        }
+        return answered;
+    }
     std::vector<std::string> EventNames() const {
         std::vector<std::string> names;
         for (const auto& r : sent) {

@@ -1,0 +1,22 @@
+// The "Main" scene: the node carrying the game controller and the main canvas
+// (tag "MainCanvas") the kitchen, its crews and the HUD are built on. Until
+// the kitchen arrives the canvas shows the selected world and the cash.
+#pragma once
+
+#include <string_view>
+
+namespace mg::engine {
+class SceneBuilder;
+class SceneManager;
+}  // namespace mg::engine
+
+namespace mg {
+
+inline constexpr std::string_view kMainSceneName = "Main";
+
+void BuildMainScene(engine::SceneBuilder& builder);
+
+// Registers "Loading" and "Main".
+void RegisterStartupScenes(engine::SceneManager& scenes);
+
+}  // namespace mg
