@@ -43,10 +43,24 @@ Audio::Audio(AudioOptions options) {
     if (!options.openDevice || !OpenDevice()) {
         return;
     }
-    const synth::PcmFormat format{kSampleRate, kChannels};
+    synthesis_ = std::async(std::launch::async, [] {
+        const synth::PcmFormat format{kSampleRate, kChannels};
+        std::vector<synth::Samples> samples;
+        for (const ClipRecipe& recipe : kRecipes) {
+            samples.push_back(recipe.make(format));
+        }
+        return samples;
+    });
+}
+
+void Audio::EnsureClips() {
+    if (!synthesis_.valid()) {
+        return;
+    }
+    std::vector<synth::Samples> samples = synthesis_.get();
     for (std::size_t i = 0; i < clips_.size(); ++i) {
         Clip& clip = clips_[i];
-        clip.samples = kRecipes[i].make(format);
+        clip.samples = std::move(samples[i]);
         // The mixer reads our buffer in place; the clip keeps it alive.
         clip.chunk =
             Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()),
@@ -79,6 +93,9 @@ bool Audio::OpenDevice() {
 Audio::~Audio() {
     if (!deviceOpen_) {
         return;
+    }
+    if (synthesis_.valid()) {
+        synthesis_.wait();
     }
     Mix_HaltChannel(-1);
     for (Clip& clip : clips_) {
@@ -118,6 +135,7 @@ bool Audio::Play(std::string_view name) {
     // over as soon as it starts.
     clip->playing = clip->loops;
     clip->paused = false;
+    EnsureClips();
     if (deviceOpen_ && clip->chunk != nullptr) {
         Mix_HaltChannel(clip->channel);
         Mix_PlayChannel(clip->channel, clip->chunk, clip->loops ? -1 : 0);

@@ -1,6 +1,10 @@
 // Named sound clips on the SDL mixer: "bg" (the looping music), "click",
 // "secondClick", "coin" and "explosion", synthesised at start.
 //
+// The clips are synthesised on a worker thread started by the constructor
+// (the music takes a few hundred milliseconds), so start-up does not wait; the
+// first call that needs a clip waits for them.
+//
 // Each clip owns one mixer channel, so playing a clip restarts it from the
 // beginning and stopping or pausing one clip never touches another. Two mute
 // switches (music, effects) sit below whatever rules the game layers on top.
@@ -14,6 +18,7 @@
 
 #include <SDL_mixer.h>
 
+#include <future>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,8 +77,11 @@ class Audio {
     const Clip* Find(std::string_view name) const;
     void ApplyVolume(const Clip& clip) const;
     bool OpenDevice();
+    // Hands the synthesised samples to the mixer, once, when they are ready.
+    void EnsureClips();
 
     std::vector<Clip> clips_;
+    std::future<std::vector<synth::Samples>> synthesis_;
     bool deviceOpen_ = false;
     bool musicMuted_ = false;
     bool effectsMuted_ = false;

@@ -157,3 +157,57 @@ TEST_F(TapTest, WorldTapAreasAreTappedThroughTheCameraUnlessUiCoversThem) {
 
 }  // namespace
 }  // namespace mg::engine
+
+namespace mg::engine {
+namespace {
+
+SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.touchId = 1;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    return event;
+}
+
+TEST_F(TapTest, OneFingerTapsAndASecondFingerCancelsTheTap) {
+    int taps = 0;
+    Build([&](Scene& scene) { AddButton(AddCanvas(scene), "Buy", taps); });
+
+    // The button is at the screen's centre: (0.5, 0.5) of the window.
+    app_.InjectEvent(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f));
+    app_.InjectEvent(Finger(SDL_FINGERUP, 7, 0.5f, 0.5f));
+    app_.Step(0.02);
+    EXPECT_EQ(taps, 1);
+
+    app_.InjectEvent(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f));
+    app_.Step(0.02);
+    EXPECT_EQ(view_->GetInput().TouchCount(), 1);
+    app_.InjectEvent(Finger(SDL_FINGERDOWN, 8, 0.52f, 0.5f));
+    app_.Step(0.02);
+    EXPECT_EQ(view_->GetInput().TouchCount(), 2);
+    app_.InjectEvent(Finger(SDL_FINGERUP, 8, 0.52f, 0.5f));
+    app_.InjectEvent(Finger(SDL_FINGERUP, 7, 0.5f, 0.5f));
+    app_.Step(0.02);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(TapTest, EscapeAnnouncesBackAndIsConsumedOnlyWhenSomeoneListens) {
+    Build([](Scene&) {});
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    Input& input = view_->GetInput();
+    EXPECT_FALSE(input.OnEvent(escape));
+
+    int backs = 0;
+    Connection closeTopDialog = input.BackPressed().Connect([&backs] { ++backs; });
+    app_.InjectEvent(escape);
+    app_.Step(0.02);
+    EXPECT_EQ(backs, 1);
+    EXPECT_TRUE(input.OnEvent(escape));
+}
+
+}  // namespace
+}  // namespace mg::engine
