@@ -66,7 +66,7 @@ TweenHandle& TweenHandle::SetRelative(bool relative) {
     return *this;
 }
 
-TweenHandle& TweenHandle::SetId(std::string name) {
+TweenHandle& TweenHandle::SetName(std::string name) {
     if (Tween* tween = Get()) {
         tween->name = std::move(name);
     }

@@ -32,8 +32,8 @@ class TweenHandle {
     TweenHandle& SetDelay(double seconds);
     // The end value is an offset from the start value.
     TweenHandle& SetRelative(bool relative = true);
-    // A name several tweens can share, for Kill(name).
-    TweenHandle& SetId(std::string name);
+    // A name several tweens can share, for TweenManager::KillNamed.
+    TweenHandle& SetName(std::string name);
     // Called once when the last loop ends (never for endless loops or a kill
     // without completing).
     TweenHandle& OnComplete(std::function<void()> callback);

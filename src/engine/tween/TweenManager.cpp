@@ -214,7 +214,7 @@ int TweenManager::Kill(const void* target, bool complete) {
     return KillIf([target](const Tween& t) { return t.HasTarget(target); }, complete);
 }
 
-int TweenManager::Kill(std::string_view name, bool complete) {
+int TweenManager::KillNamed(std::string_view name, bool complete) {
     return KillIf([name](const Tween& t) { return t.name == name; }, complete);
 }
 

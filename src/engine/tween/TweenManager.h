@@ -68,7 +68,9 @@ class TweenManager {
 
     // Kills the tweens keyed by `target`; returns how many.
     int Kill(const void* target, bool complete = false);
-    int Kill(std::string_view name, bool complete = false);
+    // By the name given with SetName. (Not an overload of Kill: a string
+    // literal would silently pick the target form.)
+    int KillNamed(std::string_view name, bool complete = false);
     bool Kill(TweenId id, bool complete = false);
     void KillAll();
     // Kills tweens linked to `node` (used when a node is torn down).
