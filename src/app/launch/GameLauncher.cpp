@@ -1,0 +1,270 @@
+#include "app/launch/GameLauncher.h"
+
+#include "app/headless/FrameDriver.h"
+#include "app/headless/RunSummary.h"
+#include "app/headless/ViewProbe.h"
+#include "app/scenes/LoadingDemoScene.h"
+#include "app/script/ScriptParser.h"
+#include "app/script/ScriptRunner.h"
+#include "engine/app/App.h"
+#include "engine/base/SeededRandom.h"
+#include "engine/render/GameView.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/system/DataFolder.h"
+#include "engine/system/DeviceInfo.h"
+#include "engine/system/DeviceLog.h"
+#include "engine/system/LocalTime.h"
+#include "engine/system/PreferenceStore.h"
+#include "engine/system/Settings.h"
+#include "engine/system/Storage.h"
+#include "engine/system/SystemClock.h"
+#include "engine/system/UrlOpener.h"
+#include "engine/system/VirtualClock.h"
+
+#include <SDL.h>
+#include <spdlog/spdlog.h>
+
+#include <array>
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <random>
+#include <sstream>
+
+namespace mg {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The pixel size of the headless picture: the desktop window's default.
+constexpr int kHeadlessWidth = 450;
+constexpr int kHeadlessHeight = 800;
+// A headless run told nothing else lasts one second.
+constexpr int kDefaultHeadlessFrames = 60;
+constexpr int kTargetFrameRate = 60;
+
+// Files without which nothing can be drawn; checked before a window opens so
+// the message names the file and how to get it back.
+constexpr std::array<std::string_view, 3> kRequiredAssets = {
+    "config.json", "fonts/Quicksand-Bold.ttf", "twemoji/1f354.svg"};
+
+std::string MissingAssetMessage(const engine::AssetFolder& assets) {
+    for (const auto relative : kRequiredAssets) {
+        const fs::path path = assets.Resolve(relative);
+        std::error_code ignored;
+        if (!fs::exists(path, ignored)) {
+            return "missing " + path.string() + ": " + engine::AssetFolder::InstallHint(relative);
+        }
+    }
+    return {};
+}
+
+void ApplySafeArea(const engine::Settings& settings, engine::Screen& screen) {
+    screen.SetSafeAreaInsets(static_cast<float>(settings.GetDouble("safeArea.top", 0.0)),
+                             static_cast<float>(settings.GetDouble("safeArea.bottom", 0.0)));
+}
+
+std::uint32_t SeedFor(const engine::Settings& settings, bool headless) {
+    // Headless runs draw the same numbers every time unless told otherwise.
+    if (settings.Has("randomSeed") || headless) {
+        return static_cast<std::uint32_t>(settings.GetInt("randomSeed", 1));
+    }
+    return std::random_device{}();
+}
+
+// The services every run has, owned here for the length of the run.
+struct SystemServices {
+    engine::Storage storage;
+    engine::Settings settings;
+    engine::PreferenceStore preferences;
+    engine::DeviceInfo device;
+    std::unique_ptr<engine::WallClock> clock;
+    engine::VirtualClock* virtualClock = nullptr;
+    engine::SeededRandom random;
+    std::unique_ptr<engine::UrlOpener> urls;
+    RunSummary summary;
+
+    void ProvideTo(engine::App& app) {
+        auto& services = app.Services();
+        services.Provide(storage);
+        services.Provide(settings);
+        services.Provide(preferences);
+        services.Provide(device);
+        services.Provide(*clock);
+        if (virtualClock != nullptr) {
+            services.Provide(*virtualClock);
+        }
+        services.Provide<engine::Random>(random);
+        services.Provide(*urls);
+        services.Provide(summary);
+    }
+};
+
+std::unique_ptr<SystemServices> MakeServices(const LaunchOptions& options, engine::Storage storage,
+                                             const engine::AssetFolder& assets,
+                                             std::string_view version) {
+    auto settings = engine::Settings::Load(assets.Resolve(engine::Settings::kFileName),
+                                           storage.Folder() / engine::Settings::kFileName);
+    const auto seed = SeedFor(settings, options.headless);
+    auto services =
+        std::unique_ptr<SystemServices>(new SystemServices{storage,
+                                                           std::move(settings),
+                                                           engine::PreferenceStore(storage),
+                                                           engine::DeviceInfo::Detect(version),
+                                                           nullptr,
+                                                           nullptr,
+                                                           engine::SeededRandom(seed),
+                                                           nullptr,
+                                                           {}});
+    if (options.headless) {
+        const auto start =
+            options.now ? engine::LocalToUtc(*options.now) : engine::SystemClock{}.Now();
+        auto clock = std::make_unique<engine::VirtualClock>(start);
+        services->virtualClock = clock.get();
+        services->clock = std::move(clock);
+        services->urls = std::make_unique<engine::RecordingUrlOpener>();
+    } else {
+        services->clock = std::make_unique<engine::SystemClock>();
+        services->urls = std::make_unique<engine::SystemUrlOpener>();
+    }
+    return services;
+}
+
+engine::Result<std::vector<ScriptCommand>> LoadScript(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return engine::Status::Failure("cannot read the script " + file.string());
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseScript(text.str(), file.filename().string());
+}
+
+void PrintSummary(std::ostream& out, engine::App& app, const SystemServices& services) {
+    const auto& time = app.Time();
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.2f", time.seconds);
+    out << "Marlowgate headless run\n"
+        << "Frames: " << time.frameCount << "\n"
+        << "Game time: " << seconds << " s\n"
+        << "Scene: " << app.Scenes().Active().Name() << "\n";
+    const auto now = services.clock->Now();
+    out << "Clock: " << engine::FormatIsoLocal(now, services.clock->UtcOffsetAt(now)) << "\n"
+        << services.summary.Format();
+}
+
+// The headless part of a run: frames or a script, the screenshot, the
+// summary. Answers the exit code.
+int RunHeadless(const LaunchOptions& options, const std::vector<ScriptCommand>& script,
+                engine::App& app, engine::GameView& view, SystemServices& services,
+                std::ostream& out, std::ostream& err) {
+    FrameDriver driver(app, *services.virtualClock);
+    int exitCode = 0;
+    if (options.script) {
+        ViewProbe probe(view);
+        ScriptRunner runner(driver, services.settings, probe, options.script->filename().string(),
+                            [&](std::string_view key) {
+                                if (key.starts_with("safeArea")) {
+                                    ApplySafeArea(services.settings, view.GetScreen());
+                                }
+                            });
+        const auto outcome = runner.Run(script);
+        if (outcome.Failed()) {
+            err << "marlowgate: " << outcome.message << "\n";
+            exitCode = kExitFailure;
+        }
+    } else {
+        const int frames = options.frames    ? *options.frames
+                           : options.seconds ? driver.FramesFor(*options.seconds)
+                                             : kDefaultHeadlessFrames;
+        driver.RunFrames(frames);
+    }
+    if (options.screenshot) {
+        std::string error;
+        if (!view.GetRenderer().SavePng(options.screenshot->string(), &error)) {
+            err << "marlowgate: could not save the screenshot " << options.screenshot->string()
+                << ": " << error << "\n";
+            exitCode = kExitFailure;
+        }
+    }
+    // The game hears a quit as on a real exit (it saves), unless the script
+    // already quit.
+    app.RequestQuit();
+    PrintSummary(out, app, services);
+    return exitCode;
+}
+
+}  // namespace
+
+int RunGame(const LaunchOptions& options, std::string_view version, std::ostream& out,
+            std::ostream& err) {
+    // A script that cannot run is reported before anything starts.
+    std::vector<ScriptCommand> script;
+    if (options.script) {
+        auto commands = LoadScript(*options.script);
+        if (!commands) {
+            err << "marlowgate: " << commands.Message() << "\n";
+            return kExitUsage;
+        }
+        script = std::move(commands).Value();
+    }
+    auto folder = engine::ResolveDataFolder(options.dataDir);
+    if (!folder) {
+        err << "marlowgate: " << folder.Message() << "\n";
+        return kExitFailure;
+    }
+    auto storage = engine::Storage::Open(folder.Value());
+    if (!storage) {
+        err << "marlowgate: " << storage.Message() << "; choose another with --data-dir DIR\n";
+        return kExitFailure;
+    }
+    engine::DeviceLog::Start(storage.Value().Folder());
+    spdlog::info("Marlowgate {} starting; data folder {}", version,
+                 storage.Value().Folder().string());
+
+    const auto assets = engine::AssetFolder::Default();
+    if (auto missing = MissingAssetMessage(assets); !missing.empty()) {
+        err << "marlowgate: " << missing << "\n";
+        return kExitFailure;
+    }
+    auto services = MakeServices(options, std::move(storage).Value(), assets, version);
+
+    if (options.headless) {
+        // No window and no sound device: the same game, drawn off-screen.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    }
+    engine::App app;
+    engine::GameViewOptions viewOptions;
+    viewOptions.offscreen = options.headless;
+    viewOptions.offscreenWidth = kHeadlessWidth;
+    viewOptions.offscreenHeight = kHeadlessHeight;
+    viewOptions.assets = assets;
+    viewOptions.audio.openDevice = !options.headless;
+    std::unique_ptr<engine::GameView> view;
+    try {
+        view = std::make_unique<engine::GameView>(app, viewOptions);
+    } catch (const std::exception& error) {
+        err << "marlowgate: cannot open the game's view: " << error.what() << "\n";
+        return kExitFailure;
+    }
+    services->ProvideTo(app);
+    ApplySafeArea(services->settings, view->GetScreen());
+    app.SetTargetFrameRate(kTargetFrameRate);
+
+    RegisterLoadingDemoScene(app.Scenes());
+    app.Scenes().LoadSceneNow(kLoadingSceneName);
+
+    int exitCode = 0;
+    if (options.headless) {
+        exitCode = RunHeadless(options, script, app, *view, *services, out, err);
+    } else {
+        app.RunRealtime();
+    }
+    if (auto saved = services->preferences.Save(); !saved) {
+        spdlog::warn("Preferences were not saved: {}", saved.Message());
+    }
+    spdlog::info("Marlowgate stopping");
+    return exitCode;
+}
+
+}  // namespace mg

@@ -1,0 +1,81 @@
+// The whole game in-process, headless: a good script exits 0 with the
+// summary, a failed expectation 1 and a malformed line 2, each with one line
+// for the user; an unusable data folder is a message, not a crash.
+#include "app/launch/GameLauncher.h"
+#include "engine/system/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace mg {
+namespace {
+
+class GameLauncherTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ::setenv("MARLOWGATE_ASSET_DIR", MARLOWGATE_ASSET_DIR, 1); }
+
+    // Runs a headless game with `script` and a fresh data folder.
+    int RunScript(const std::string& script) {
+        const auto file = folder_.Path() / "test.mgs";
+        std::ofstream(file) << script;
+        LaunchOptions options;
+        options.headless = true;
+        options.script = file;
+        options.dataDir = folder_.Path() / "data";
+        options.now = engine::LocalDateTime{2026, 12, 23, 9, 30, 0};
+        return RunGame(options, "9.9.9", out_, err_);
+    }
+
+    engine::testing::TempFolder folder_;
+    std::ostringstream out_;
+    std::ostringstream err_;
+};
+
+TEST_F(GameLauncherTest, GoodScriptEndsWithTheSummary) {
+    EXPECT_EQ(RunScript("wait 0.5\ntap Loading/Card/TapButton\n"
+                        "expect-text Loading/Card/TapCount \"Taps: 1\"\n"
+                        "screenshot " +
+                        (folder_.Path() / "shot.png").string() + "\n"),
+              0)
+        << err_.str();
+    EXPECT_EQ(err_.str(), "");
+    const std::string summary = out_.str();
+    EXPECT_NE(summary.find("Frames: 32\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("Scene: Loading\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("Taps: 1\n"), std::string::npos) << summary;
+    EXPECT_TRUE(std::filesystem::file_size(folder_.Path() / "shot.png") > 1000);
+    EXPECT_TRUE(std::filesystem::exists(folder_.Path() / "data" / "marlowgate.log"));
+}
+
+TEST_F(GameLauncherTest, FailedExpectationExitsOneWithExpectedAndFound) {
+    EXPECT_EQ(RunScript("expect-text Loading/Card/TapCount \"Taps: 5\"\nquit\n"), kExitFailure);
+    EXPECT_EQ(err_.str(),
+              "marlowgate: test.mgs:1: expect-text Loading/Card/TapCount \"Taps: 5\": expected "
+              "text \"Taps: 5\", found \"Taps: 0\"\n");
+}
+
+TEST_F(GameLauncherTest, MalformedScriptExitsTwoBeforeStarting) {
+    EXPECT_EQ(RunScript("wait 1\nwait for it\n"), kExitUsage);
+    EXPECT_EQ(err_.str(),
+              "marlowgate: test.mgs:2: malformed line 'wait for it': expected 'wait SECONDS'\n");
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "data")) << "nothing started";
+}
+
+TEST_F(GameLauncherTest, UnusableDataFolderIsOneClearLine) {
+    std::ofstream(folder_.Path() / "file") << "x";
+    LaunchOptions options;
+    options.headless = true;
+    options.dataDir = folder_.Path() / "file" / "data";
+    EXPECT_EQ(RunGame(options, "9.9.9", out_, err_), kExitFailure);
+    const std::string message = err_.str();
+    EXPECT_EQ(message.rfind("marlowgate: The data folder ", 0), 0u) << message;
+    EXPECT_NE(message.find("choose another with --data-dir DIR\n"), std::string::npos) << message;
+    EXPECT_EQ(message.find('\n'), message.size() - 1);
+}
+
+}  // namespace
+}  // namespace mg
