@@ -1,0 +1,97 @@
+// A tiny economy template whose milestones can be worked out by hand.
+//
+// New York: "soup" is open with its chef; "stew" costs 600 and opens the map;
+// a second chef waits for it. Each station's cook needs 1 ingredient and makes
+// 30 food; the market carries 100 per trip (multiplier 1, so levels never
+// change it) and delivery 1000, so both crews outrun the stations and
+//   one station:  5 x 30 / 15  = 10 cash per minute,
+//   two stations: 5 x 60 / 15  = 20 cash per minute.
+// Crew levels therefore gain nothing, and the manager costs far more than a
+// short run earns. Tokyo costs 1200; its one station is open but no chef
+// comes with it, so play there earns nothing.
+#pragma once
+
+#include "core/json/RecordJson.h"
+#include "core/records/Economy.h"
+#include "economy/ChefCopies.h"
+
+#include <memory>
+#include <string>
+
+namespace mg::test {
+
+struct TinyOptions {
+    float stewUnlockMinutes = 0.0f;
+    std::string soupUnlockable;
+};
+
+inline std::shared_ptr<WorkstationData> TinyStation(const std::string& name, bool open,
+                                                    const std::string& baseCost) {
+    auto station = std::make_shared<WorkstationData>();
+    station->stationName = name;
+    station->level = 1;
+    station->baseCost = baseCost;
+    station->levelCostRate = 1.1f;
+    station->firstGenCostBaseRate = "1";
+    station->firstGenCostMultiplier = "1";
+    station->secondGenProductionRateBase = "30";
+    station->secondGenProductionMultiplier = "1";
+    station->workTime = 3.0f;
+    station->isActive.Set(open);
+    station->chef = EmptyChef();
+    return station;
+}
+
+inline std::shared_ptr<ChefData> TinyChef(const std::string& name) {
+    auto chef = EmptyChef();
+    chef->Name = name;
+    chef->tier = 1;
+    return chef;
+}
+
+inline std::shared_ptr<WorldData> TinyWorld(const std::string& name, const std::string& price) {
+    auto world = WorldData::CreateEmptyWorldData();
+    world->WorldName = name;
+    world->UnlockCost = price;
+    world->marketStatsData->baseCost = "50";
+    world->marketStatsData->growthRate = "1.1";
+    world->marketStatsData->baseProductionValue = "100";
+    world->marketStatsData->productionMultiplier = "1";
+    world->deliveryStatsData->baseCost = "50";
+    world->deliveryStatsData->growthRate = "1.1";
+    world->deliveryStatsData->baseProductionValue = "1000";
+    world->deliveryStatsData->productionMultiplier = "1";
+    world->idleManagerData->ManagerCost = BigDouble(1e9);
+    world->hiringData->baseCost = BigDouble(1e9);
+    world->hiringData->costMultiplier = BigDouble(1.1);
+    world->boostData->maxCash2xBoostHrs = 10.0f;
+    world->boostData->Cash2xBoostIncrementHr = 1.0f;
+    return world;
+}
+
+// The template as text, the way the simulator reads it from disk.
+inline std::string TinyEconomyText(const TinyOptions& options = {}) {
+    Economy economy;
+    economy.netWorth.Set("0");
+    economy.SelectedWorldName.Set("New York");
+
+    auto newYork = TinyWorld("New York", "0");
+    auto soup = TinyStation("soup", true, "20");
+    soup->Unlockable = options.soupUnlockable;
+    soup->chef = TinyChef("Ada");
+    soup->chef->AssignedStation = "soup";
+    auto stew = TinyStation("stew", false, "600");
+    stew->Unlockable = "map";
+    stew->unlockWorkstationMinutes = options.stewUnlockMinutes;
+    newYork->workstationList = {soup, stew};
+    newYork->chefDatas = {TinyChef("Ada"), TinyChef("Bo")};
+    newYork->chefDatas[0]->AssignedStation = "soup";
+
+    auto tokyo = TinyWorld("Tokyo", "1200");
+    tokyo->workstationList = {TinyStation("sushi", true, "10")};
+
+    economy.AllWorlds = {newYork, tokyo};
+    return ToJson(economy);
+}
+
+}  // namespace mg::test

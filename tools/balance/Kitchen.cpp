@@ -1,0 +1,450 @@
+#include "balance/Kitchen.h"
+
+#include "chefs/catalogue/WorldChefs.h"
+#include "core/records/ChefType.h"
+#include "core/records/WorkerType.h"
+#include "economy/IdleCashRate.h"
+#include "economy/MultiplierUtil.h"
+#include "economy/StationStatsFormulas.h"
+#include "economy/WorkerSpeeds.h"
+#include "economy/WorkstationFormulas.h"
+#include "economy/WorldFormulas.h"
+
+#include <algorithm>
+#include <string>
+
+namespace mg::balance {
+namespace {
+
+constexpr double kSecondsPerMinute = 60.0;
+constexpr std::int32_t kCrewLevelForStationLevels = 2;
+
+bool IsOpen(const WorkstationData& station) {
+    return station.isActive.Value();
+}
+
+template <class Stats>
+BigDouble CrewLevelPrice(const Stats& stats) {
+    return MultiplierUtil::Cost(BigDouble::Parse(stats.baseCost),
+                                BigDouble::Parse(stats.growthRate), stats.level, BigDouble(),
+                                Multiplier::ONE);
+}
+
+// One more worker for each entry of the unlock curve the level has reached.
+template <class Stats>
+std::int32_t WorkersEarned(const Stats& stats) {
+    const auto reached =
+        std::count_if(stats.workersUnlockCurve.begin(), stats.workersUnlockCurve.end(),
+                      [&](std::int32_t level) { return level <= stats.level; });
+    return 1 + static_cast<std::int32_t>(reached);
+}
+
+bool HoldsChefNamed(const WorldData& world, const std::string& name) {
+    return std::any_of(world.workstationList.begin(), world.workstationList.end(),
+                       [&](const auto& station) {
+                           return station->HasAssignedChef() && station->chef->Name == name;
+                       });
+}
+
+}  // namespace
+
+// Every field a purchase can change in the world being played.
+struct Kitchen::Snapshot {
+    struct Station {
+        std::int32_t level;
+        bool open;
+        std::shared_ptr<ChefData> chef;
+    };
+    std::vector<Station> stations;
+    std::int32_t marketLevel;
+    std::int32_t marketWorkers;
+    std::int32_t deliveryLevel;
+    std::int32_t deliveryWorkers;
+    bool marketIdle;
+    bool deliveryIdle;
+    std::size_t chefCount;
+    std::vector<std::string> chefStations;
+    BigDouble hiringLevel;
+};
+
+Kitchen::Kitchen(std::shared_ptr<Economy> economy) : economy_(std::move(economy)) {
+    cash_ = BigDouble::Parse(economy_->netWorth.Value());
+    const auto& worlds = economy_->AllWorlds;
+    const auto selected = std::find_if(worlds.begin(), worlds.end(), [&](const auto& world) {
+        return world->WorldName == economy_->SelectedWorldName.Value();
+    });
+    Select(selected == worlds.end() ? 0 : static_cast<std::int32_t>(selected - worlds.begin()));
+    for (const auto& world : worlds) {
+        for (const auto& station : world->workstationList) {
+            if (IsOpen(*station)) {
+                CheckUnlockables(*world, *station);
+            }
+        }
+    }
+    AssignFreeChefs();
+}
+
+std::vector<Purchase> Kitchen::Offers() const {
+    std::vector<Purchase> offers;
+    const WorldData& world = World();
+    const auto& stations = world.workstationList;
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(stations.size()); ++i) {
+        const Purchase level{PurchaseKind::StationLevel, i};
+        if (IsOffered(level)) {
+            offers.push_back(level);
+        }
+    }
+    for (PurchaseKind kind : {PurchaseKind::MarketLevel, PurchaseKind::DeliveryLevel,
+                              PurchaseKind::Chef, PurchaseKind::Manager}) {
+        if (IsOffered({kind})) {
+            offers.push_back({kind});
+        }
+    }
+    if (const auto first = FirstInactiveWorksation(world)) {
+        const auto index = static_cast<std::int32_t>(
+            std::find(stations.begin(), stations.end(), first) - stations.begin());
+        if (!unlockEnds_.contains(index)) {
+            offers.push_back({PurchaseKind::NextStation, index});
+        }
+    }
+    if (const auto next = NextLockedWorld(); next && mapUnlocked_) {
+        offers.push_back({PurchaseKind::World, *next});
+    }
+    return offers;
+}
+
+bool Kitchen::IsOffered(const Purchase& purchase) const {
+    const WorldData& world = World();
+    const auto& market = *world.marketStatsData;
+    const auto& delivery = *world.deliveryStatsData;
+    switch (purchase.kind) {
+        case PurchaseKind::StationLevel: {
+            if (purchase.index < 0 ||
+                purchase.index >= static_cast<std::int32_t>(world.workstationList.size())) {
+                return false;
+            }
+            const auto& station = *world.workstationList[purchase.index];
+            return IsOpen(station) && station.level < MultiplierUtil::kMaxLevel &&
+                   market.level >= kCrewLevelForStationLevels &&
+                   delivery.level >= kCrewLevelForStationLevels;
+        }
+        case PurchaseKind::MarketLevel:
+            return ManagerHired() && market.level < MultiplierUtil::kMaxLevel;
+        case PurchaseKind::DeliveryLevel:
+            return ManagerHired() && delivery.level < MultiplierUtil::kMaxLevel;
+        case PurchaseKind::Chef:
+            return NeedsChef() && world.chefDatas.size() <= kChefListLimit;
+        case PurchaseKind::Manager:
+            return !ManagerHired() && FirstWorkstationUnlocked(world);
+        case PurchaseKind::NextStation:
+        case PurchaseKind::World: {
+            const auto offers = Offers();
+            return std::find(offers.begin(), offers.end(), purchase) != offers.end();
+        }
+    }
+    return false;
+}
+
+BigDouble Kitchen::Price(const Purchase& purchase) const {
+    const WorldData& world = World();
+    switch (purchase.kind) {
+        case PurchaseKind::StationLevel:
+            return NextLevelCostBigDouble(*world.workstationList[purchase.index], Multiplier::ONE);
+        case PurchaseKind::MarketLevel:
+            return CrewLevelPrice(*world.marketStatsData);
+        case PurchaseKind::DeliveryLevel:
+            return CrewLevelPrice(*world.deliveryStatsData);
+        case PurchaseKind::NextStation:
+            return BigDouble::Parse(world.workstationList[purchase.index]->baseCost);
+        case PurchaseKind::Chef:
+            return HireCost(*world.hiringData);
+        case PurchaseKind::Manager:
+            return world.idleManagerData->ManagerCost;
+        case PurchaseKind::World:
+            return BigDouble::Parse(economy_->AllWorlds[purchase.index]->UnlockCost);
+    }
+    return BigDouble::PositiveInfinity();
+}
+
+bool Kitchen::Buy(const Purchase& purchase, double now) {
+    if (!IsOffered(purchase)) {
+        return false;
+    }
+    const BigDouble price = Price(purchase);
+    if (price > cash_) {
+        return false;
+    }
+    cash_ -= price;
+    Apply(purchase, now, false);
+    AssignFreeChefs();
+    return true;
+}
+
+void Kitchen::Apply(const Purchase& purchase, double now, bool preview) {
+    WorldData& world = World();
+    switch (purchase.kind) {
+        case PurchaseKind::StationLevel:
+            ++world.workstationList[purchase.index]->level;
+            break;
+        case PurchaseKind::MarketLevel:
+            LevelCrew(*world.marketStatsData);
+            if (!preview) {
+                UpdateWorkerSpeeds(world, world.marketStatsData->level, WorkerType::Market);
+                world.marketWorkerAmountToPickup =
+                    MarketPickupAmountPerWorker(*world.marketStatsData);
+            }
+            break;
+        case PurchaseKind::DeliveryLevel:
+            LevelCrew(*world.deliveryStatsData);
+            if (!preview) {
+                UpdateWorkerSpeeds(world, world.deliveryStatsData->level, WorkerType::Delivery);
+                world.deliveryWorkerMaxPickup =
+                    DeliveryPickupAmountPerWorker(*world.deliveryStatsData);
+            }
+            break;
+        case PurchaseKind::NextStation: {
+            const float minutes = world.workstationList[purchase.index]->unlockWorkstationMinutes;
+            if (preview || minutes <= 0.0f) {
+                OpenStation(purchase.index);
+            } else {
+                unlockEnds_[purchase.index] = now + minutes * kSecondsPerMinute;
+            }
+            break;
+        }
+        case PurchaseKind::Chef:
+            HireChef();
+            AssignFreeChefs();
+            break;
+        case PurchaseKind::Manager:
+            world.marketStatsData->idleEnabled.Set(true);
+            world.deliveryStatsData->idleEnabled.Set(true);
+            break;
+        case PurchaseKind::World:
+            economy_->AllWorlds[purchase.index]->UnlockedWorld.Set(true);
+            Select(purchase.index);
+            break;
+    }
+}
+
+template <class Stats>
+void Kitchen::LevelCrew(Stats& stats) {
+    ++stats.level;
+    stats.workerCount = WorkersEarned(stats);
+}
+
+void Kitchen::OpenStation(std::int32_t index) {
+    WorkstationData& station = *World().workstationList[index];
+    station.isActive.Set(true);
+    CheckUnlockables(World(), station);
+}
+
+// The features a station switches on when it opens.
+void Kitchen::CheckUnlockables(WorldData& world, const WorkstationData& station) {
+    if (station.Unlockable == "map") {
+        mapUnlocked_ = true;
+    } else if (station.Unlockable == "adboosts") {
+        world.boostData->BoostButtonEnabled.Set(true);
+    }
+}
+
+void Kitchen::HireChef() {
+    WorldData& world = World();
+    auto chef = std::make_shared<ChefData>();
+    chef->Name = "Hired chef " + std::to_string(++chefsHired_);
+    chef->ChefType = ChefType::CookSpeed;
+    chef->tier = 1;
+    chef->FirstGeneratorReduceFactor = BigDouble::One();
+    chef->SecondGeneratorIncreaseFactor = BigDouble::One();
+    HireChefToWorld(world, std::move(chef));
+}
+
+void Kitchen::AssignFreeChefs() {
+    WorldData& world = World();
+    for (const auto& chef : world.chefDatas) {
+        if (HoldsChefNamed(world, chef->Name)) {
+            continue;
+        }
+        const auto station = std::find_if(
+            world.workstationList.begin(), world.workstationList.end(), [](const auto& candidate) {
+                return IsOpen(*candidate) && !candidate->HasAssignedChef();
+            });
+        if (station == world.workstationList.end()) {
+            return;
+        }
+        SetChefToWorkstation(**station, *chef);
+        chef->AssignedStation = (*station)->stationName;
+    }
+}
+
+bool Kitchen::Settle(double now) {
+    bool changed = false;
+    for (auto it = unlockEnds_.begin(); it != unlockEnds_.end();) {
+        if (it->second <= now) {
+            OpenStation(it->first);
+            it = unlockEnds_.erase(it);
+            changed = true;
+        } else {
+            ++it;
+        }
+    }
+    if (changed) {
+        AssignFreeChefs();
+    }
+    return changed;
+}
+
+std::optional<double> Kitchen::NextUnlockEnd() const {
+    std::optional<double> earliest;
+    for (const auto& [index, end] : unlockEnds_) {
+        if (!earliest || end < *earliest) {
+            earliest = end;
+        }
+    }
+    return earliest;
+}
+
+BigDouble Kitchen::IncomePerMinute() const {
+    return ComputeIdleCashRate(World()).idleCashRate;
+}
+
+Kitchen::Outlook Kitchen::Preview(std::span<const Purchase> bundle) {
+    const Snapshot before = Capture();
+    const bool mapBefore = mapUnlocked_;
+    const std::int32_t worldBefore = worldIndex_;
+    const std::int32_t hiredBefore = chefsHired_;
+    const bool boostBefore = World().boostData->BoostButtonEnabled.Value();
+    Outlook outlook;
+    for (const Purchase& purchase : bundle) {
+        if (purchase.kind == PurchaseKind::World) {
+            // Moving changes whose income is measured; previews stay at home.
+            outlook.price += Price(purchase);
+            continue;
+        }
+        outlook.price += Price(purchase);
+        Apply(purchase, 0.0, true);
+        AssignFreeChefs();
+    }
+    outlook.incomePerMinute = IncomePerMinute();
+    Restore(before);
+    if (World().boostData->BoostButtonEnabled.Value() != boostBefore) {
+        World().boostData->BoostButtonEnabled.Set(boostBefore);
+    }
+    mapUnlocked_ = mapBefore;
+    worldIndex_ = worldBefore;
+    chefsHired_ = hiredBefore;
+    return outlook;
+}
+
+Kitchen::Snapshot Kitchen::Capture() const {
+    const WorldData& world = World();
+    Snapshot snapshot{};
+    for (const auto& station : world.workstationList) {
+        snapshot.stations.push_back({station->level, IsOpen(*station), station->chef});
+    }
+    snapshot.marketLevel = world.marketStatsData->level;
+    snapshot.marketWorkers = world.marketStatsData->workerCount;
+    snapshot.deliveryLevel = world.deliveryStatsData->level;
+    snapshot.deliveryWorkers = world.deliveryStatsData->workerCount;
+    snapshot.marketIdle = world.marketStatsData->idleEnabled.Value();
+    snapshot.deliveryIdle = world.deliveryStatsData->idleEnabled.Value();
+    snapshot.chefCount = world.chefDatas.size();
+    for (const auto& chef : world.chefDatas) {
+        snapshot.chefStations.push_back(chef->AssignedStation);
+    }
+    snapshot.hiringLevel = world.hiringData->level;
+    return snapshot;
+}
+
+void Kitchen::Restore(const Snapshot& snapshot) {
+    WorldData& world = World();
+    for (std::size_t i = 0; i < snapshot.stations.size(); ++i) {
+        WorkstationData& station = *world.workstationList[i];
+        station.level = snapshot.stations[i].level;
+        if (IsOpen(station) != snapshot.stations[i].open) {
+            station.isActive.Set(snapshot.stations[i].open);
+        }
+        station.chef = snapshot.stations[i].chef;
+    }
+    world.marketStatsData->level = snapshot.marketLevel;
+    world.marketStatsData->workerCount = snapshot.marketWorkers;
+    world.deliveryStatsData->level = snapshot.deliveryLevel;
+    world.deliveryStatsData->workerCount = snapshot.deliveryWorkers;
+    if (world.marketStatsData->idleEnabled.Value() != snapshot.marketIdle) {
+        world.marketStatsData->idleEnabled.Set(snapshot.marketIdle);
+    }
+    if (world.deliveryStatsData->idleEnabled.Value() != snapshot.deliveryIdle) {
+        world.deliveryStatsData->idleEnabled.Set(snapshot.deliveryIdle);
+    }
+    world.chefDatas.resize(snapshot.chefCount);
+    for (std::size_t i = 0; i < snapshot.chefCount; ++i) {
+        world.chefDatas[i]->AssignedStation = snapshot.chefStations[i];
+    }
+    world.hiringData->level = snapshot.hiringLevel;
+}
+
+std::int32_t Kitchen::OpenStations() const {
+    return HighestWorkstationIndex(World());
+}
+
+std::int32_t Kitchen::StationsStaffed() const {
+    const auto& stations = World().workstationList;
+    return static_cast<std::int32_t>(
+        std::count_if(stations.begin(), stations.end(),
+                      [](const auto& s) { return IsOpen(*s) && s->HasAssignedChef(); }));
+}
+
+std::int32_t Kitchen::HighestStationLevel() const {
+    std::int32_t highest = 0;
+    for (const auto& world : economy_->AllWorlds) {
+        for (const auto& station : world->workstationList) {
+            if (IsOpen(*station)) {
+                highest = std::max(highest, station->level);
+            }
+        }
+    }
+    return highest;
+}
+
+bool Kitchen::ManagerHired() const {
+    return IdleManagerEnabled(World());
+}
+
+bool Kitchen::BoostUnlocked() const {
+    return World().boostData->BoostButtonEnabled.Value();
+}
+
+bool Kitchen::NeedsChef() const {
+    return UnstaffedStations() > FreeChefs();
+}
+
+std::int32_t Kitchen::UnstaffedStations() const {
+    const auto& stations = World().workstationList;
+    return static_cast<std::int32_t>(
+        std::count_if(stations.begin(), stations.end(),
+                      [](const auto& s) { return IsOpen(*s) && !s->HasAssignedChef(); }));
+}
+
+std::int32_t Kitchen::FreeChefs() const {
+    const WorldData& world = World();
+    return static_cast<std::int32_t>(
+        std::count_if(world.chefDatas.begin(), world.chefDatas.end(),
+                      [&](const auto& chef) { return !HoldsChefNamed(world, chef->Name); }));
+}
+
+std::optional<std::int32_t> Kitchen::NextLockedWorld() const {
+    const auto& worlds = economy_->AllWorlds;
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(worlds.size()); ++i) {
+        if (!worlds[i]->UnlockedWorld.Value()) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+void Kitchen::Select(std::int32_t worldIndex) {
+    worldIndex_ = worldIndex;
+    economy_->SelectedWorldName.Set(World().WorldName);
+    unlockEnds_.clear();
+}
+
+}  // namespace mg::balance

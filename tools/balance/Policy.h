@@ -1,0 +1,46 @@
+// Policy: how the simulated player decides what to save for next.
+//
+// A policy names a target; the simulator buys it the moment the cash covers
+// it and asks again. Options are weighed as bundles, so that a purchase which
+// only opens the way is judged by what it opens: the idle manager with the
+// crew level it unlocks, the first crew levels with the station level they
+// reveal, a new station with the chef it needs. Every bundle is priced and its
+// income measured on the real records (Kitchen::Preview).
+//
+//   greedy    the bundle with the most income gained per cash spent;
+//   cheapest  the cheapest bundle, whatever it gains;
+//   ladder    a new player following the tutorial: first station, its chef,
+//             the manager, a first market and delivery level, then each next
+//             station as soon as it is affordable, levelling in between the
+//             cheapest thing that raises income.
+//
+// The next world is a goal rather than an investment. greedy and cheapest
+// save for it as soon as no purchase would reach it sooner (a purchase is
+// worth making first only if its extra income pays back its price before the
+// world is affordable); the ladder saves for its next station the same way,
+// and buys the world once it can.
+#pragma once
+
+#include "balance/Kitchen.h"
+#include "balance/Purchase.h"
+
+#include <optional>
+#include <string_view>
+
+namespace mg::balance {
+
+enum class PolicyKind { Greedy, Cheapest, Ladder };
+
+// "greedy", "cheapest" or "ladder"; none for anything else.
+std::optional<PolicyKind> ParsePolicy(std::string_view name);
+std::string_view PolicyName(PolicyKind policy);
+
+// What to buy next; none when nothing is left to buy.
+std::optional<Purchase> ChooseTarget(PolicyKind policy, Kitchen& kitchen);
+
+// True when buying `price` for `gain` more income per minute now would make
+// `goalPrice` affordable later than saving for it straight away.
+bool DelaysGoal(const BigDouble& cash, const BigDouble& incomePerMinute, const BigDouble& price,
+                const BigDouble& gain, const BigDouble& goalPrice);
+
+}  // namespace mg::balance
