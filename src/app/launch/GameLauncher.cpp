@@ -151,6 +151,11 @@ void PrintSummary(std::ostream& out, engine::App& app, const SystemServices& ser
     const auto now = services.clock->Now();
     out << "Clock: " << engine::FormatIsoLocal(now, services.clock->UtcOffsetAt(now)) << "\n"
         << services.summary.Format();
+    // Headless runs open no browser; the last link asked for shows here.
+    if (const auto* recorded = dynamic_cast<const engine::RecordingUrlOpener*>(services.urls.get());
+        recorded != nullptr && !recorded->Last().empty()) {
+        out << "Last URL: " << recorded->Last() << "\n";
+    }
 }
 
 // The headless part of a run: frames or a script, the screenshot, the

@@ -6,7 +6,8 @@
 //   EXPECT_THAT(log.Messages(), Contains("Workstation Start"));
 //
 // It adds a sink to the default logger and lowers the logger's level to
-// record everything, and undoes both when destroyed. One at a time.
+// record everything, and undoes both when destroyed. One at a time, and made
+// after DeviceLog::Start, which replaces the default logger.
 #pragma once
 
 #include <spdlog/common.h>
