@@ -18,30 +18,34 @@ using Marks = std::vector<double>;
 
 class Worker : public Component {
   public:
+    // The flag lives outside: the frame may end after the worker is freed.
+    explicit Worker(bool& frameDestroyed) : frameDestroyed_(frameDestroyed) {}
+
     Marks marks;
-    bool frameAlive = false;
-    bool frameDestroyed = false;
 
     Routine Work(double wait) {
         // Destroyed with the coroutine frame, whether it finishes or not.
         struct Guard {
-            Worker* w;
-            ~Guard() { w->frameDestroyed = true; }
-        } guard{this};
-        frameAlive = true;
+            bool* flag;
+            ~Guard() { *flag = true; }
+        } guard{&frameDestroyed_};
         marks.push_back(Time().seconds);
         co_await WaitSeconds(wait);
         marks.push_back(Time().seconds);
         co_await WaitSeconds(wait);
         marks.push_back(Time().seconds);
     }
+
+  private:
+    bool& frameDestroyed_;
 };
 
 class RoutineTest : public ::testing::Test {
   protected:
+    bool frameDestroyed = false;
     App app;
     Node& node = app.ActiveScene().CreateNode("Worker");
-    Worker& worker = node.AddComponent<Worker>();
+    Worker& worker = node.AddComponent<Worker>(frameDestroyed);
 };
 
 TEST_F(RoutineTest, WaitsGameTimeFromTheFrameItStarted) {
@@ -76,7 +80,7 @@ TEST_F(RoutineTest, EndsWhenItsNodeIsDestroyed) {
     node.Destroy();
     EXPECT_TRUE(app.Routines().IsRunning(id));  // until the frame ends
     app.Step(0.1);
-    EXPECT_TRUE(worker.frameDestroyed);
+    EXPECT_TRUE(frameDestroyed);
     EXPECT_FALSE(app.Routines().IsRunning(id));
     app.Routines().Advance(10.0);  // nothing left to resume
     EXPECT_EQ(app.Routines().Count(), 0u);
@@ -86,16 +90,16 @@ TEST_F(RoutineTest, EndsWhenItsNodeLeavesTheActiveTreeOrIsStopped) {
     const RoutineId first = worker.StartRoutine(worker.Work(0.25));
     node.SetActive(false);
     EXPECT_FALSE(app.Routines().IsRunning(first));
-    EXPECT_TRUE(worker.frameDestroyed);
+    EXPECT_TRUE(frameDestroyed);
     // And an inactive node cannot start one.
     EXPECT_FALSE(worker.StartRoutine(worker.Work(0.25)));
 
     node.SetActive(true);
-    worker.frameDestroyed = false;
+    frameDestroyed = false;
     const RoutineId second = worker.StartRoutine(worker.Work(0.25));
     worker.StopRoutine(second);
     worker.StopRoutine(second);  // a stale id is harmless
-    EXPECT_TRUE(worker.frameDestroyed);
+    EXPECT_TRUE(frameDestroyed);
     EXPECT_EQ(worker.marks.size(), 2u);  // the first part of each ran
 }
 
