@@ -236,7 +236,9 @@ void Input::PointerMove(std::int64_t pointer, Vec2 at, std::uint64_t ms) {
     press_.last = at;
     press_.samples.emplace_back(ms, at.y);
     // Only the last tenth of a second sets the glide.
-    std::erase_if(press_.samples, [ms](const auto& sample) { return ms - sample.first > 100; });
+    std::erase_if(press_.samples, [ms](const auto& sample) {
+        return static_cast<std::int64_t>(ms) - static_cast<std::int64_t>(sample.first) > 100;
+    });
 }
 
 void Input::PointerUp(std::int64_t pointer, Vec2 at, std::uint64_t ms) {
@@ -255,9 +257,7 @@ void Input::PointerUp(std::int64_t pointer, Vec2 at, std::uint64_t ms) {
     }
     if (press.dragging) {
         if (ScrollView* scroll = As<ScrollView>(press.scroll)) {
-            press_.samples = press.samples;
-            scroll->EndDrag(ReleaseVelocity());
-            press_.samples.clear();
+            scroll->EndDrag(ReleaseVelocity(press.samples));
         }
         return;
     }
@@ -290,13 +290,15 @@ void Input::CancelPress() {
     }
 }
 
-float Input::ReleaseVelocity() const {
-    if (press_.samples.size() < 2) {
+float Input::ReleaseVelocity(const std::vector<std::pair<std::uint64_t, float>>& samples) {
+    if (samples.size() < 2) {
         return 0.0f;
     }
-    const auto& first = press_.samples.front();
-    const auto& last = press_.samples.back();
-    const auto elapsed = static_cast<float>(last.first - first.first) / 1000.0f;
+    const auto& first = samples.front();
+    const auto& last = samples.back();
+    const auto elapsed = static_cast<float>(static_cast<std::int64_t>(last.first) -
+                                            static_cast<std::int64_t>(first.first)) /
+                         1000.0f;
     return elapsed > 0.0f ? (last.second - first.second) / elapsed : 0.0f;
 }
 

@@ -28,6 +28,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace mg::engine {
@@ -125,7 +126,7 @@ class Input : public EventSink {
     void PointerUp(std::int64_t pointer, Vec2 at, std::uint64_t ms);
     void CancelPress();
     void TrackTouch(std::int64_t finger, Vec2 at, TouchPhase phase);
-    float ReleaseVelocity() const;
+    static float ReleaseVelocity(const std::vector<std::pair<std::uint64_t, float>>& samples);
     bool StillOver(const Press& press, Vec2 at) const;
 
     const Renderer& renderer_;

@@ -70,6 +70,8 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int pixelWidth, int pixelHei
     if (surface == nullptr) {
         throw SdlFailure("Cannot create the off-screen surface");
     }
+    // Smooth scaling, so screenshots look like the window does.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     if (renderer == nullptr) {
         SDL_FreeSurface(surface);
