@@ -6,6 +6,7 @@
 #include "engine/render/Palette.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextCache.h"
+#include "engine/resources/Pictures.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiLayout.h"
@@ -59,6 +60,12 @@ DrawPlacement SceneRenderer::WorldPlacement(const Graphic& graphic, const Camera
 void SceneRenderer::Render(Scene& scene) {
     const Camera* camera = FindCamera(scene);
     renderer_.BeginFrame(camera != nullptr ? camera->Background() : palette::kFloorWarm);
+    if (renderer_.PixelsPerUnit() != lastPixelsPerUnit_) {
+        // The window was resized: pictures rasterised for the old size would
+        // only be stretched, so they make way for sharp ones.
+        context_.pictures.Clear();
+        lastPixelsPerUnit_ = renderer_.PixelsPerUnit();
+    }
     if (camera != nullptr) {
         DrawWorld(scene, *camera);
     }

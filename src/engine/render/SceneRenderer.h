@@ -48,6 +48,7 @@ class SceneRenderer : public RenderPass {
     Renderer& renderer_;
     DrawContext context_;
     std::optional<std::pair<std::string, ScreenshotDone>> screenshot_;
+    float lastPixelsPerUnit_ = 0.0f;
 };
 
 }  // namespace mg::engine
