@@ -12,7 +12,9 @@
 //   attribution.*                       the stand-in's outcome and credentials
 //
 // Destroy it after the app's last frame and before the app: it withdraws the
-// services and unwires the event logger.
+// services and unwires the event logger, and the components still in the
+// tree see the services gone and leave the files alone while they are torn
+// down (the quit has already saved).
 #pragma once
 
 #include "core/game/CoreServices.h"

@@ -77,7 +77,7 @@ void AppsFlyerObjectScript::Update(double dt) {
 
 void AppsFlyerObjectScript::OnDestroy() {
     if (instance_ == this) {
-        if (service_ != nullptr) {
+        if (service_ != nullptr && GetApp().Services().Find<CoreServices>() != nullptr) {
             // The service must not call a listener that is gone.
             service_->InitSDK(devKey, appID, nullptr);
         }

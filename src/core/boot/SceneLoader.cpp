@@ -120,7 +120,8 @@ void SceneLoader::Show(std::shared_ptr<const engine::SceneLoad> operation) {
 }
 
 void SceneLoader::Update(double) {
-    if (!isLoading || !currentLoadingOperation) {
+    if (!isLoading || !currentLoadingOperation ||
+        GetApp().Services().Find<CoreServices>() != services_) {
         return;
     }
     if (currentLoadingOperation->IsCancelled()) {
@@ -163,7 +164,10 @@ void SceneLoader::UnhideAndLoadMain() {
 
 engine::Routine SceneLoader::DetectCountry() {
     const auto state = CountryLookup::Send(services_->http, services_->settings);
-    co_await engine::WaitUntil([state] { return state->done; });
+    // A named awaiter: GCC 12 destroys a temporary holding a lambda twice
+    // when it is awaited directly.
+    engine::WaitUntil answered([state] { return state->done; });
+    co_await answered;
     NotThreadSafePlayerPref::Instance().Country = CountryLookup::CountryOf(*state);
 }
 

@@ -28,6 +28,11 @@ std::uint32_t LocalSecondsNow(const engine::WallClock& clock) {
 
 }  // namespace
 
+bool Game::IsLive() const {
+    return instance_ == this && services_ != nullptr &&
+           GetApp().Services().Find<CoreServices>() == services_;
+}
+
 void Game::Awake() {
     if (instance_ != nullptr && instance_ != this) {
         GetNode().Destroy();

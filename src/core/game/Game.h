@@ -67,7 +67,10 @@ class Game final : public engine::Component {
 
   private:
     const CoreServices& services() const { return *services_; }
-    bool IsLive() const { return instance_ == this && services_ != nullptr; }
+    // The live controller with its services still provided: once the app's
+    // owner has withdrawn them (the run is ending), nothing is saved from a
+    // teardown any more.
+    bool IsLive() const;
     void OnResume();
     void ReportAppActivation();
     void ReloadThroughBootScene();
