@@ -211,3 +211,74 @@ TEST_F(TapTest, EscapeAnnouncesBackAndIsConsumedOnlyWhenSomeoneListens) {
 
 }  // namespace
 }  // namespace mg::engine
+
+namespace mg::engine {
+namespace {
+
+SDL_Event Motion(Sint32 x, Sint32 y, Uint32 ms) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.timestamp = ms;
+    event.motion.state = SDL_BUTTON_LMASK;
+    event.motion.x = x;
+    event.motion.y = y;
+    return event;
+}
+
+TEST_F(TapTest, PressedButtonShrinksAndEasesBackAfterRelease) {
+    int taps = 0;
+    Button* button = nullptr;
+    Build([&](Scene& scene) { button = &AddButton(AddCanvas(scene), "Buy", taps); });
+
+    Inject(SDL_MOUSEBUTTONDOWN, {360, 640});
+    app_.Step(0.02, 15);
+    EXPECT_TRUE(button->IsPressed());
+    EXPECT_NEAR(button->VisualScale(), Button::kPressedScale, 0.005f);
+
+    Inject(SDL_MOUSEBUTTONUP, {360, 640});
+    app_.Step(0.02);
+    const float easing = button->VisualScale();
+    EXPECT_GT(easing, Button::kPressedScale);
+    EXPECT_LT(easing, 1.0f);
+    app_.Step(0.02, 30);
+    EXPECT_FLOAT_EQ(button->VisualScale(), 1.0f);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(TapTest, AFlickedListGlidesOnAndComesToRest) {
+    ScrollView* scroll = nullptr;
+    Build([&](Scene& scene) {
+        Node& list = AddRect(AddCanvas(scene), "List", {360, 640}, {600, 400});
+        scroll = &list.AddComponent<ScrollView>();
+        Node& content = list.CreateChild("Content");
+        content.AddComponent<UiRect>(Vec2{600, 4000}, Vec2{0.5f, 1.0f}, Vec2{0.5f, 1.0f});
+        scroll->SetContent(content);
+    });
+
+    // 450×800 window: a window pixel is 1.6 canvas units. An upward flick of
+    // 60 window pixels within 40 ms.
+    SDL_Event down = GameView::MouseButtonEvent(SDL_MOUSEBUTTONDOWN, {225, 500});
+    down.button.timestamp = 1000;
+    SDL_Event up = GameView::MouseButtonEvent(SDL_MOUSEBUTTONUP, {225, 440});
+    up.button.timestamp = 1040;
+    app_.InjectEvent(down);
+    app_.InjectEvent(Motion(225, 470, 1016));
+    app_.InjectEvent(Motion(225, 440, 1032));
+    app_.InjectEvent(up);
+    app_.Step(0.02);
+    const float released = scroll->Offset();
+    EXPECT_GT(scroll->Velocity(), 0.0f);
+
+    app_.Step(0.02, 20);
+    const float gliding = scroll->Offset();
+    EXPECT_GT(gliding, released + 100.0f);
+    app_.Step(0.02, 400);
+    EXPECT_EQ(scroll->Velocity(), 0.0f);
+    const float rest = scroll->Offset();
+    app_.Step(0.02, 10);
+    EXPECT_FLOAT_EQ(scroll->Offset(), rest);
+    EXPECT_LE(rest, scroll->MaxOffset());
+}
+
+}  // namespace
+}  // namespace mg::engine
