@@ -20,7 +20,7 @@
 
 namespace mg::engine {
 
-GameView::GameView(App& app, GameViewOptions options) : app_(app) {
+GameView::GameView(App& app, const GameViewOptions& options) : app_(app) {
     renderer_ = options.offscreen
                     ? Renderer::CreateOffscreen(options.offscreenWidth, options.offscreenHeight)
                     : Renderer::CreateWindowed(options.window);

@@ -51,7 +51,7 @@ struct GameViewOptions {
 class GameView {
   public:
     // Throws std::runtime_error when no window or renderer can be made.
-    GameView(App& app, GameViewOptions options);
+    GameView(App& app, const GameViewOptions& options);
     ~GameView();
     GameView(const GameView&) = delete;
     GameView& operator=(const GameView&) = delete;

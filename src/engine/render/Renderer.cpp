@@ -136,7 +136,8 @@ SDL_FPoint Renderer::WindowToCanvas(SDL_FPoint window) const {
     int windowW = 0;
     int windowH = 0;
     SDL_GetWindowSize(window_, &windowW, &windowH);
-    const float density = windowW > 0 ? static_cast<float>(output_.x) / windowW : 1.0f;
+    const float density =
+        windowW > 0 ? static_cast<float>(output_.x) / static_cast<float>(windowW) : 1.0f;
     return PixelsToCanvas(SDL_FPoint{window.x * density, window.y * density});
 }
 
@@ -148,7 +149,8 @@ SDL_FPoint Renderer::CanvasToWindow(SDL_FPoint canvas) const {
     int windowW = 0;
     int windowH = 0;
     SDL_GetWindowSize(window_, &windowW, &windowH);
-    const float density = windowW > 0 ? static_cast<float>(output_.x) / windowW : 1.0f;
+    const float density =
+        windowW > 0 ? static_cast<float>(output_.x) / static_cast<float>(windowW) : 1.0f;
     return SDL_FPoint{pixels.x / density, pixels.y / density};
 }
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 namespace mg::engine {
 
@@ -31,7 +32,10 @@ struct TextKey {
     int wrapPixels = 0;
     LineAlign align = LineAlign::Centre;
 
-    friend auto operator<=>(const TextKey&, const TextKey&) = default;
+    friend bool operator<(const TextKey& a, const TextKey& b) {
+        return std::tie(a.weight, a.pixelSize, a.outlinePixels, a.wrapPixels, a.align) <
+               std::tie(b.weight, b.pixelSize, b.outlinePixels, b.wrapPixels, b.align);
+    }
 };
 
 class TextCache {
