@@ -7,6 +7,7 @@
 #include "engine/tween/TweenManager.h"
 
 #include <SDL2/SDL.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <cmath>
@@ -87,6 +88,11 @@ Scene& App::ActiveScene() {
 }
 
 void App::Frame(double realSeconds) {
+    if (inFrame_) {
+        // A callback driving the loop would run passes inside passes.
+        spdlog::error("App::Frame called from inside a frame; ignored");
+        return;
+    }
     if (!std::isfinite(realSeconds) || realSeconds < 0.0) {
         realSeconds = 0.0;
     }

@@ -1,8 +1,10 @@
 // The base of every behaviour attached to a node.
 //
 // Lifecycle, driven by the node and the app (never called by game code):
-//   Awake       once, when the component exists in the live tree (at once when
-//               added to a live node, else when its scene becomes live);
+//   Awake       once, when the component is first on a node that is active in
+//               the hierarchy of the live scene: at once when added to such a
+//               node, else when its scene goes live or its node is activated
+//               (a dialog built hidden wakes when first shown);
 //   OnEnable    each time it becomes active-and-enabled (after Awake);
 //   Start       once, before its first Update (at the start of the next frame);
 //   Update / FixedUpdate / trigger calls while active-and-enabled and started;

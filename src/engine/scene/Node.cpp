@@ -224,11 +224,16 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
     component->node_ = this;
     Component& ref = *component;
     components_.push_back(std::move(component));
-    if (IsInLiveTree() && !destroyPending_) {
-        ComponentCalls::Awake(ref);
-        UpdateEnabledState(ref);
-    }
+    Wake(ref);
     return ref;
+}
+
+void Node::Wake(Component& component) {
+    if (!component.awake_ && !component.destroyPending_ && !destroyPending_ && IsInLiveTree() &&
+        IsActiveInHierarchy()) {
+        ComponentCalls::Awake(component);
+    }
+    UpdateEnabledState(component);
 }
 
 void Node::WakeSubtree() {
@@ -241,12 +246,7 @@ void Node::WakeSubtree() {
         // By index: an Awake may add components to its own node, and those
         // wake at once as the tree is live by now.
         for (std::size_t i = 0; i < node->components_.size(); ++i) {
-            Component& component = *node->components_[i];
-            if (component.awake_ || component.destroyPending_) {
-                continue;
-            }
-            ComponentCalls::Awake(component);
-            node->UpdateEnabledState(component);
+            node->Wake(*node->components_[i]);
         }
     }
 }
@@ -269,7 +269,8 @@ void Node::RefreshSubtreeActivation() {
         const bool activeNow = node->IsActiveInHierarchy();
         for (std::size_t i = 0; i < node->components_.size(); ++i) {
             Component& component = *node->components_[i];
-            node->UpdateEnabledState(component);
+            // The first activation of a node wakes its components.
+            node->Wake(component);
             // Leaving the active hierarchy ends a node's routines, as its
             // timed work cannot go on unseen.
             if (!activeNow && app != nullptr) {

@@ -128,8 +128,11 @@ class Node {
     friend class Component;
 
     Component& Attach(std::unique_ptr<Component> component);
-    // Delivers Awake and OnEnable to components added while the scene was not
-    // live, once it is; recursive over the subtree.
+    // Awake (once, when the node is in the live tree and active in the
+    // hierarchy), then OnEnable or OnDisable as the state asks.
+    void Wake(Component& component);
+    // Wakes the subtree's components that could not wake before (their scene
+    // was not live yet).
     void WakeSubtree();
     void UpdateEnabledState(Component& component);
     void RefreshSubtreeActivation();

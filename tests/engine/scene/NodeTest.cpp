@@ -56,6 +56,19 @@ TEST(NodeTest, LifecycleRunsAwakeEnableStartBeforeTheFirstUpdate) {
     EXPECT_THAT(log, ElementsAre("a.OnDisable", "a.OnEnable"));
 }
 
+TEST(NodeTest, ComponentsOfAHiddenNodeWakeWhenItIsFirstShown) {
+    CallLog log;
+    App app;
+    Node& dialog = app.ActiveScene().CreateNode("Dialog");
+    dialog.SetActive(false);
+    dialog.CreateChild("Body").AddComponent<LifecycleRecorder>(log, "body");
+    app.Step(0.005);
+    EXPECT_TRUE(log.empty());
+    dialog.SetActive(true);
+    app.Step(0.005);
+    EXPECT_THAT(log, ElementsAre("body.Awake", "body.OnEnable", "body.Start", "body.Update"));
+}
+
 TEST(NodeTest, DisabledComponentAwakesButStartsOnlyWhenEnabled) {
     CallLog log;  // outlives the app, whose teardown still logs
     App app;
