@@ -30,15 +30,17 @@ class StartupHarness {
     StartupHarness(const std::filesystem::path& folder, nlohmann::json settingsJson)
         : storage(engine::Storage::Open(folder).Value()),
           settings(std::move(settingsJson)),
+          preferences(storage),
           clock(engine::TimePoint(std::chrono::seconds(1'800'000'000)), std::chrono::seconds(0)),
           random(3),
           resources(engine::AssetFolder(MARLOWGATE_ASSET_DIR)) {
         device.operatingSystem = "TestOS";
         device.deviceModel = "Desk";
         device.appVersion = "0.1.0";
+        device.debugBuild = true;  // shows the region label
         NotThreadSafePlayerPref::Reset();
         host = std::make_unique<CoreServiceHost>(CoreServiceHost::Inputs{
-            app, storage, settings, device, clock, random, resources, &http});
+            app, storage, settings, preferences, device, clock, random, resources, &http});
         RegisterStartupScenes(app.Scenes());
     }
     ~StartupHarness() {
@@ -63,6 +65,7 @@ class StartupHarness {
 
     engine::Storage storage;
     engine::Settings settings;
+    engine::PreferenceStore preferences;
     engine::DeviceInfo device;
     engine::VirtualClock clock;
     engine::SeededRandom random;

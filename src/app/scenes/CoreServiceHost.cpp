@@ -21,7 +21,6 @@ CoreServiceHost::CoreServiceHost(Inputs in)
     : app_(in.app),
       templates_(RecordTemplates::Load(in.resources)),
       saves_(in.storage, records_, *templates_),
-      preferences_(in.storage),
       ownedHttp_(in.http == nullptr ? std::make_unique<platform::CurlHttpClient>() : nullptr),
       http_(in.http != nullptr ? in.http : ownedHttp_.get()),
       session_(in.storage.Folder(), in.random),
@@ -36,8 +35,8 @@ CoreServiceHost::CoreServiceHost(Inputs in)
     ReadJsonInto(ToJson(templates_->gameSettings), records_.gameSettings);
 
     services_ = std::make_unique<CoreServices>(
-        CoreServices{records_, *templates_, saves_, preferences_, in.settings, in.device, in.clock,
-                     *http_, session_, analytics_, appEvents_, games_, attribution_});
+        CoreServices{records_, *templates_, saves_, in.preferences, in.settings, in.device,
+                     in.clock, *http_, session_, analytics_, appEvents_, games_, attribution_});
     app_.Services().Provide<CoreServices>(*services_);
 
     EventLogger::Configure({http_, in.settings.GetString("eventServer.url"),

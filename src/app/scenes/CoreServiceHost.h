@@ -1,6 +1,6 @@
 // CoreServiceHost: builds and owns, for one run, everything the game
 // controller and the boot scene reach through CoreServices: the live records,
-// the templates, the save files, the preference store, the HTTP client and
+// the templates, the save files, the HTTP client and
 // the desktop stand-ins of the outside services, each configured from the
 // settings. It provides them to the app, points the event logger at the event
 // server, and hands the HTTP client's finished requests back to the main loop
@@ -39,6 +39,8 @@ class CoreServiceHost {
         engine::App& app;
         const engine::Storage& storage;
         const engine::Settings& settings;
+        // The run's one store: a second one on the same file would lose keys.
+        engine::PreferenceStore& preferences;
         const engine::DeviceInfo& device;
         const engine::WallClock& clock;
         engine::Random& random;
@@ -62,7 +64,6 @@ class CoreServiceHost {
     std::unique_ptr<RecordTemplates> templates_;
     GameRecords records_;
     LocalSaves saves_;
-    engine::PreferenceStore preferences_;
     std::unique_ptr<platform::HttpClient> ownedHttp_;
     platform::HttpClient* http_;
     platform::LocalAnalyticsSession session_;

@@ -8,7 +8,7 @@
 //   SceneLoader/LoadingScreen/Card/Progress          the bar (Slider)
 //   SceneLoader/LoadingScreen/Card/Progress/Percent  "0%" .. "100%"
 //   SceneLoader/LoadingScreen/Card/PlayerId          "Player Id: ..."
-//   SceneLoader/LoadingScreen/Card/Region            the country (RegionHelper)
+//   SceneLoader/LoadingScreen/Card/Region            the country (RegionHelper; debug builds)
 //   SceneLoader/AppsFlyerObject                      the attribution handler
 #pragma once
 

@@ -8,6 +8,10 @@
 namespace mg {
 
 void RegionHelper::Start() {
+    if (!GetApp().Services().Get<CoreServices>().device.debugBuild) {
+        GetNode().SetActive(false);
+        return;
+    }
     if (text == nullptr) {
         text = GetComponent<engine::Text>();
     }

@@ -1,6 +1,9 @@
 // RegionHelper: a small text showing where the geolocation service places the
 // player: "Locating..." while the look-up runs, then the country's name, or
 // "error : " and the reason when the service could not be reached.
+//
+// A developer's aid: in a release build it hides itself, as a player has no
+// use for the look-up's errors on the loading screen.
 #pragma once
 
 #include "engine/render/Text.h"
