@@ -1,3 +1,5 @@
+// Clip bookkeeping on fixed mixer channels (Audio.h): one channel per clip,
+// allocated in the order of the recipes below.
 #include "engine/audio/Audio.h"
 
 #include <SDL.h>

@@ -1,3 +1,6 @@
+// Oscillators, envelopes and a ring buffer for the music (SoundSynth.h).
+// Everything is computed in float mono and converted once at the end, with
+// deterministic noise so every run produces the same samples.
 #include "engine/audio/SoundSynth.h"
 
 #include <algorithm>

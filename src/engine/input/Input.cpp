@@ -1,3 +1,6 @@
+// SDL's mouse, finger, wheel and key events mapped onto one pointer model
+// (Input.h). Mouse events SDL synthesises from touches, and touches it
+// synthesises from the mouse, are skipped so nothing is handled twice.
 #include "engine/input/Input.h"
 
 #include "engine/input/TapArea.h"

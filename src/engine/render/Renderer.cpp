@@ -1,3 +1,5 @@
+// SDL renderer set-up and the canvas-to-output mapping (Renderer.h). Every
+// draw call converts canvas units to output pixels here and nowhere else.
 #include "engine/render/Renderer.h"
 
 #include "engine/render/Palette.h"

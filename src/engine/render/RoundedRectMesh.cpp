@@ -1,3 +1,6 @@
+// Outline points are generated corner by corner, clockwise on screen, each
+// as an inner (opaque) and outer (transparent) pair; triangles then fan
+// from the centre and stitch the feather ring.
 #include "engine/render/RoundedRectMesh.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// The frame's drawing order (SceneRenderer.h): world graphics sorted by
+// sorting order, then canvases, with scroll-view clips pushed and popped
+// around their subtrees.
 #include "engine/render/SceneRenderer.h"
 
 #include "engine/anim/Animator.h"

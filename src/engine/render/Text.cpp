@@ -1,3 +1,5 @@
+// Text placement (Text.h): rasterise at the box's scale without the node's
+// own scale, fit, align, then draw shadow, outline and fill in that order.
 #include "engine/render/Text.h"
 
 #include "engine/render/Renderer.h"

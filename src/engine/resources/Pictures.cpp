@@ -1,3 +1,4 @@
+// Key resolution, SVG text caching and per-size rasterisation (Pictures.h).
 #include "engine/resources/Pictures.h"
 
 #include <SDL_image.h>

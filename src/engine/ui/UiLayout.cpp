@@ -1,3 +1,6 @@
+// The anchor and pivot arithmetic of UiLayout.h. Placements are computed
+// top-down on every walk rather than cached: trees are small, and a cache
+// would need invalidating on every tween step.
 #include "engine/ui/UiLayout.h"
 
 #include "engine/scene/Scene.h"
