@@ -131,28 +131,27 @@ RectF Renderer::CanvasToPixels(const RectF& canvas) const {
                  canvas.h * scale_};
 }
 
-SDL_FPoint Renderer::WindowToCanvas(SDL_FPoint window) const {
+float Renderer::Density() const {
     if (window_ == nullptr) {
-        return PixelsToCanvas(window);
+        return 1.0f;
     }
     int windowW = 0;
     int windowH = 0;
+    int outputW = 0;
+    int outputH = 0;
     SDL_GetWindowSize(window_, &windowW, &windowH);
-    const float density =
-        windowW > 0 ? static_cast<float>(output_.x) / static_cast<float>(windowW) : 1.0f;
+    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+    return windowW > 0 ? static_cast<float>(outputW) / static_cast<float>(windowW) : 1.0f;
+}
+
+SDL_FPoint Renderer::WindowToCanvas(SDL_FPoint window) const {
+    const float density = Density();
     return PixelsToCanvas(SDL_FPoint{window.x * density, window.y * density});
 }
 
 SDL_FPoint Renderer::CanvasToWindow(SDL_FPoint canvas) const {
     const SDL_FPoint pixels = CanvasToPixels(canvas);
-    if (window_ == nullptr) {
-        return pixels;
-    }
-    int windowW = 0;
-    int windowH = 0;
-    SDL_GetWindowSize(window_, &windowW, &windowH);
-    const float density =
-        windowW > 0 ? static_cast<float>(output_.x) / static_cast<float>(windowW) : 1.0f;
+    const float density = Density();
     return SDL_FPoint{pixels.x / density, pixels.y / density};
 }
 

@@ -109,6 +109,9 @@ class Renderer {
   private:
     Renderer(SDL_Window* window, SDL_Surface* surface, SDL_Renderer* renderer);
     void RefreshLayout();
+    // Output pixels per window coordinate, read live so an event that arrives
+    // between a resize and the next frame still maps correctly.
+    float Density() const;
     void ApplyClip();
 
     SDL_Window* window_ = nullptr;

@@ -37,6 +37,8 @@ Image& Panel(Node& parent, std::string name, Vec2 size, Color colour, float radi
     Image& panel = Sized(parent, std::move(name), size).AddComponent<Image>(colour, radius);
     panel.SetOutline(palette::kPanelEdge, 3.0f);
     panel.SetShadow(palette::kPanelShadow, {0.0f, -8.0f}, 18.0f);
+    // A tap on a card's empty space must not fall through to the kitchen.
+    panel.SetBlocksTaps(true);
     return panel;
 }
 

@@ -27,7 +27,8 @@ enum class ButtonStyle {
     Neutral,
 };
 
-// A cream card with a soft shadow and a warm edge: dialogs and bars.
+// A cream card with a soft shadow and a warm edge: dialogs and bars. It
+// blocks taps, so nothing under the card reacts.
 Image& Panel(Node& parent, std::string name, Vec2 size, Color colour = palette::kPanelCream,
              float radius = palette::kRadiusLarge);
 
