@@ -134,25 +134,34 @@ void App::Step(double frameSeconds, int frames) {
 void App::RunRealtime() {
     ApplyNeverSleep();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
+    const auto now = [frequency] {
+        return static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+    };
+    double last = now();
+    // Frames are paced against deadlines rather than per-frame sleeps, so the
+    // millisecond rounding of SDL_Delay evens out instead of slowing the rate.
+    double deadline = last;
     while (!quitRequested_) {
         if (paused_) {
             // Nothing runs in the background; sleep until something happens.
             SDL_WaitEventTimeout(nullptr, 100);
             Frame(0.0);
-            last = SDL_GetPerformanceCounter();
+            last = deadline = now();
             continue;
         }
-        const Uint64 frameStart = SDL_GetPerformanceCounter();
-        Frame(static_cast<double>(frameStart - last) / frequency);
+        const double frameStart = now();
+        Frame(frameStart - last);
         last = frameStart;
-        if (options_.targetFrameRate > 0) {
-            const double budget = 1.0 / options_.targetFrameRate;
-            const double spent =
-                static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
-            if (spent < budget) {
-                SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
-            }
+        if (options_.targetFrameRate <= 0) {
+            continue;
+        }
+        const double budget = 1.0 / options_.targetFrameRate;
+        deadline += budget;
+        const double wait = deadline - now();
+        if (wait > 0.0) {
+            SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+        } else if (wait < -budget) {
+            deadline = now();  // far behind: do not rush to catch up
         }
     }
 }

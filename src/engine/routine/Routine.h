@@ -25,6 +25,9 @@
 #include <functional>
 #include <utility>
 
+// The coroutine protocol's member names (await_ready, promise_type, ...) are
+// fixed by the language.
+// NOLINTBEGIN(readability-identifier-naming)
 namespace mg::engine {
 
 class RoutineScheduler;
@@ -120,3 +123,4 @@ struct WaitUntil {
 };
 
 }  // namespace mg::engine
+// NOLINTEND(readability-identifier-naming)

@@ -162,6 +162,28 @@ TEST(AppTest, StreamsStopWithTheirConnection) {
     EXPECT_EQ(steps, 4);
 }
 
+TEST(AppTest, RealtimeLoopRunsPacedFramesUntilQuit) {
+    class QuitAfter : public Component {
+      public:
+        int frames = 0;
+
+      protected:
+        void Update(double dt) override {
+            EXPECT_GE(dt, 0.0);
+            if (++frames == 3) {
+                GetApp().RequestQuit();
+            }
+        }
+    };
+    App app;
+    app.SetTargetFrameRate(200);
+    app.SetNeverSleep(true);
+    auto& quitter = app.ActiveScene().CreateNode("Quitter").AddComponent<QuitAfter>();
+    app.RunRealtime();
+    EXPECT_EQ(quitter.frames, 3);
+    EXPECT_TRUE(app.NeverSleep());
+}
+
 TEST(AppTest, GameTimeIsScaledAndClamped) {
     App app;
     app.SetTimeScale(2.0);
