@@ -34,6 +34,7 @@ SimulationResult PlayTiny(const test::TinyOptions& tiny, PolicyKind policy, bool
     // At 10 cash per minute a 6-second step earns exactly 1.
     options.stepSeconds = 6.0;
     options.policy = policy;
+    options.income = IncomeModel::Idle;
     options.ads = ads;
     return Simulate(ReadEconomyTemplate(test::TinyEconomyText(tiny), "tiny.json"), options);
 }
@@ -99,6 +100,7 @@ TEST(Simulation, ReportsAKitchenWithNoStationOpenAsBlocked) {
     text.replace(text.find(open), open.size(), R"("isActive":{"value":false})");
     SimulationOptions options;
     options.hours = 3.0;
+    options.income = IncomeModel::Idle;
     const SimulationResult result = Simulate(ReadEconomyTemplate(text, "tiny.json"), options);
     ASSERT_TRUE(result.blocked.has_value());
     EXPECT_EQ(*result.blocked,

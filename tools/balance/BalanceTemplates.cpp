@@ -2,8 +2,10 @@
 
 #include "core/amounts/BigDouble.h"
 #include "core/json/RecordJson.h"
+#include "core/records/WorkerType.h"
 #include "core/records/WorldType.h"
 #include "economy/ChefCopies.h"
+#include "economy/WorkerSpeeds.h"
 
 #include <algorithm>
 #include <fstream>
@@ -114,6 +116,9 @@ void PrepareNewGame(Economy& economy) {
             world->boostData->BoostButtonEnabled.Set(true);
             world->boostData->FreeBoostUsed = true;
         }
+        // The crews' speed figures follow their levels, as validation sets them.
+        UpdateWorkerSpeeds(*world, world->deliveryStatsData->level, WorkerType::Delivery);
+        UpdateWorkerSpeeds(*world, world->marketStatsData->level, WorkerType::Market);
         for (const auto& station : world->workstationList) {
             if (!station->chef) {
                 station->chef = EmptyChef();

@@ -1,5 +1,6 @@
 #include "balance/Kitchen.h"
 
+#include "balance/WalkingKitchenRate.h"
 #include "chefs/catalogue/WorldChefs.h"
 #include "core/records/ChefType.h"
 #include "core/records/WorkerType.h"
@@ -56,10 +57,17 @@ struct Kitchen::Snapshot {
         std::shared_ptr<ChefData> chef;
     };
     std::vector<Station> stations;
-    std::int32_t marketLevel;
-    std::int32_t marketWorkers;
-    std::int32_t deliveryLevel;
-    std::int32_t deliveryWorkers;
+    // Level, workers and the four speed figures of a crew.
+    struct Crew {
+        std::int32_t level;
+        std::int32_t workers;
+        float moveSpeed;
+        float workDuration;
+        float handOver;
+        float animationSpeed;
+    };
+    Crew market;
+    Crew delivery;
     bool marketIdle;
     bool deliveryIdle;
     std::size_t chefCount;
@@ -67,7 +75,8 @@ struct Kitchen::Snapshot {
     BigDouble hiringLevel;
 };
 
-Kitchen::Kitchen(std::shared_ptr<Economy> economy) : economy_(std::move(economy)) {
+Kitchen::Kitchen(std::shared_ptr<Economy> economy, IncomeModel income)
+    : economy_(std::move(economy)), income_(income) {
     cash_ = BigDouble::Parse(economy_->netWorth.Value());
     const auto& worlds = economy_->AllWorlds;
     const auto selected = std::find_if(worlds.begin(), worlds.end(), [&](const auto& world) {
@@ -148,12 +157,19 @@ bool Kitchen::IsOffered(const Purchase& purchase) const {
 BigDouble Kitchen::Price(const Purchase& purchase) const {
     const WorldData& world = World();
     switch (purchase.kind) {
-        case PurchaseKind::StationLevel:
-            return NextLevelCostBigDouble(*world.workstationList[purchase.index], Multiplier::ONE);
-        case PurchaseKind::MarketLevel:
-            return CrewLevelPrice(*world.marketStatsData);
-        case PurchaseKind::DeliveryLevel:
-            return CrewLevelPrice(*world.deliveryStatsData);
+        case PurchaseKind::StationLevel: {
+            const WorkstationData& station = *world.workstationList[purchase.index];
+            return LevelPrice(&station, station.level,
+                              [&] { return NextLevelCostBigDouble(station, Multiplier::ONE); });
+        }
+        case PurchaseKind::MarketLevel: {
+            const MarketStatsData& market = *world.marketStatsData;
+            return LevelPrice(&market, market.level, [&] { return CrewLevelPrice(market); });
+        }
+        case PurchaseKind::DeliveryLevel: {
+            const DeliveryStatsData& delivery = *world.deliveryStatsData;
+            return LevelPrice(&delivery, delivery.level, [&] { return CrewLevelPrice(delivery); });
+        }
         case PurchaseKind::NextStation:
             return BigDouble::Parse(world.workstationList[purchase.index]->baseCost);
         case PurchaseKind::Chef:
@@ -164,6 +180,19 @@ BigDouble Kitchen::Price(const Purchase& purchase) const {
             return BigDouble::Parse(economy_->AllWorlds[purchase.index]->UnlockCost);
     }
     return BigDouble::PositiveInfinity();
+}
+
+template <class Formula>
+BigDouble Kitchen::LevelPrice(const void* record, std::int32_t level, Formula formula) const {
+    auto& prices = levelPrices_[record];
+    const auto at = static_cast<std::size_t>(std::max(level, 0));
+    if (prices.size() <= at) {
+        prices.resize(at + 1);
+    }
+    if (!prices[at]) {
+        prices[at] = formula();
+    }
+    return *prices[at];
 }
 
 bool Kitchen::Buy(const Purchase& purchase, double now) {
@@ -188,16 +217,16 @@ void Kitchen::Apply(const Purchase& purchase, double now, bool preview) {
             break;
         case PurchaseKind::MarketLevel:
             LevelCrew(*world.marketStatsData);
+            UpdateWorkerSpeeds(world, world.marketStatsData->level, WorkerType::Market);
             if (!preview) {
-                UpdateWorkerSpeeds(world, world.marketStatsData->level, WorkerType::Market);
                 world.marketWorkerAmountToPickup =
                     MarketPickupAmountPerWorker(*world.marketStatsData);
             }
             break;
         case PurchaseKind::DeliveryLevel:
             LevelCrew(*world.deliveryStatsData);
+            UpdateWorkerSpeeds(world, world.deliveryStatsData->level, WorkerType::Delivery);
             if (!preview) {
-                UpdateWorkerSpeeds(world, world.deliveryStatsData->level, WorkerType::Delivery);
                 world.deliveryWorkerMaxPickup =
                     DeliveryPickupAmountPerWorker(*world.deliveryStatsData);
             }
@@ -259,6 +288,9 @@ void Kitchen::HireChef() {
 }
 
 void Kitchen::AssignFreeChefs() {
+    if (UnstaffedStations() == 0) {
+        return;
+    }
     WorldData& world = World();
     for (const auto& chef : world.chefDatas) {
         if (HoldsChefNamed(world, chef->Name)) {
@@ -304,7 +336,13 @@ std::optional<double> Kitchen::NextUnlockEnd() const {
 }
 
 BigDouble Kitchen::IncomePerMinute() const {
-    return ComputeIdleCashRate(World()).idleCashRate;
+    switch (income_) {
+        case IncomeModel::Walking:
+            return walking_.CashPerMinute(World());
+        case IncomeModel::Idle:
+            return ComputeIdleCashRate(World()).idleCashRate;
+    }
+    return {};
 }
 
 Kitchen::Outlook Kitchen::Preview(std::span<const Purchase> bundle) {
@@ -338,13 +376,25 @@ Kitchen::Outlook Kitchen::Preview(std::span<const Purchase> bundle) {
 Kitchen::Snapshot Kitchen::Capture() const {
     const WorldData& world = World();
     Snapshot snapshot{};
+    snapshot.stations.reserve(world.workstationList.size());
+    snapshot.chefStations.reserve(world.chefDatas.size());
     for (const auto& station : world.workstationList) {
         snapshot.stations.push_back({station->level, IsOpen(*station), station->chef});
     }
-    snapshot.marketLevel = world.marketStatsData->level;
-    snapshot.marketWorkers = world.marketStatsData->workerCount;
-    snapshot.deliveryLevel = world.deliveryStatsData->level;
-    snapshot.deliveryWorkers = world.deliveryStatsData->workerCount;
+    const auto& market = *world.marketStatsData;
+    const auto& delivery = *world.deliveryStatsData;
+    snapshot.market = {market.level,
+                       market.workerCount,
+                       market.workerMoveSpeed,
+                       market.workerWorkDuration,
+                       market.workerPickupDuration,
+                       market.workerAnimationSpeed};
+    snapshot.delivery = {delivery.level,
+                         delivery.workerCount,
+                         delivery.workerMoveSpeed,
+                         delivery.workerWorkDuration,
+                         delivery.workerDeliverDuration,
+                         delivery.workerAnimationSpeed};
     snapshot.marketIdle = world.marketStatsData->idleEnabled.Value();
     snapshot.deliveryIdle = world.deliveryStatsData->idleEnabled.Value();
     snapshot.chefCount = world.chefDatas.size();
@@ -365,10 +415,20 @@ void Kitchen::Restore(const Snapshot& snapshot) {
         }
         station.chef = snapshot.stations[i].chef;
     }
-    world.marketStatsData->level = snapshot.marketLevel;
-    world.marketStatsData->workerCount = snapshot.marketWorkers;
-    world.deliveryStatsData->level = snapshot.deliveryLevel;
-    world.deliveryStatsData->workerCount = snapshot.deliveryWorkers;
+    auto& market = *world.marketStatsData;
+    auto& delivery = *world.deliveryStatsData;
+    market.level = snapshot.market.level;
+    market.workerCount = snapshot.market.workers;
+    market.workerMoveSpeed = snapshot.market.moveSpeed;
+    market.workerWorkDuration = snapshot.market.workDuration;
+    market.workerPickupDuration = snapshot.market.handOver;
+    market.workerAnimationSpeed = snapshot.market.animationSpeed;
+    delivery.level = snapshot.delivery.level;
+    delivery.workerCount = snapshot.delivery.workers;
+    delivery.workerMoveSpeed = snapshot.delivery.moveSpeed;
+    delivery.workerWorkDuration = snapshot.delivery.workDuration;
+    delivery.workerDeliverDuration = snapshot.delivery.handOver;
+    delivery.workerAnimationSpeed = snapshot.delivery.animationSpeed;
     if (world.marketStatsData->idleEnabled.Value() != snapshot.marketIdle) {
         world.marketStatsData->idleEnabled.Set(snapshot.marketIdle);
     }
@@ -429,6 +489,18 @@ std::int32_t Kitchen::FreeChefs() const {
     return static_cast<std::int32_t>(
         std::count_if(world.chefDatas.begin(), world.chefDatas.end(),
                       [&](const auto& chef) { return !HoldsChefNamed(world, chef->Name); }));
+}
+
+BigDouble Kitchen::EntryPrice(std::int32_t worldIndex) const {
+    const WorldData& world = *economy_->AllWorlds[worldIndex];
+    if (HighestWorkstationIndex(world) > 0) {
+        return {};
+    }
+    BigDouble price = BigDouble::Parse(FirstInactiveWorksation(world)->baseCost);
+    if (world.chefDatas.empty()) {
+        price += HireCost(*world.hiringData);
+    }
+    return price;
 }
 
 std::optional<std::int32_t> Kitchen::NextLockedWorld() const {

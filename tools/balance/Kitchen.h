@@ -9,8 +9,8 @@
 //     baseCost, a market or delivery level MultiplierUtil's one-level price on
 //     the station's baseCost and growthRate, a chef HireCost, the manager
 //     ManagerCost, a world its UnlockCost;
-//   - income is the played world's idle cash rate (ComputeIdleCashRate), the
-//     steady state of a fully staffed crew.
+//   - income is the played world's walking-crew rate (WalkingKitchenRate.h),
+//     or, for comparison, its offline rate (ComputeIdleCashRate).
 //
 // What is on offer follows the game's buttons: only the first locked station
 // can be bought; crew levels need the idle manager; station levels show once
@@ -24,6 +24,7 @@
 #pragma once
 
 #include "balance/Purchase.h"
+#include "balance/WalkingKitchenRate.h"
 #include "core/amounts/BigDouble.h"
 #include "core/records/Economy.h"
 
@@ -32,14 +33,20 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace mg::balance {
 
+enum class IncomeModel {
+    Walking,  // the crews walking the column while the game is played
+    Idle,     // the offline rate the idle manager pays while away
+};
+
 class Kitchen {
   public:
     // A new game from the template: the selected world, the template's cash.
-    explicit Kitchen(std::shared_ptr<Economy> economy);
+    explicit Kitchen(std::shared_ptr<Economy> economy, IncomeModel income = IncomeModel::Walking);
 
     const Economy& Records() const noexcept { return *economy_; }
     WorldData& World() const { return *economy_->AllWorlds[worldIndex_]; }
@@ -65,7 +72,7 @@ class Kitchen {
     // When the earliest running unlock timer ends; none when none runs.
     std::optional<double> NextUnlockEnd() const;
 
-    // Idle cash per minute of the world being played.
+    // Cash per minute of the world being played, by the income model.
     BigDouble IncomePerMinute() const;
 
     struct Outlook {
@@ -89,6 +96,9 @@ class Kitchen {
     std::int32_t UnstaffedStations() const;
     // Hired chefs of the world who work at no station.
     std::int32_t FreeChefs() const;
+    // What opening a world's kitchen costs on arrival: its first locked
+    // station and, as new worlds come without chefs, a chef for it.
+    BigDouble EntryPrice(std::int32_t worldIndex) const;
     // The next locked world in map order; none when all are unlocked.
     std::optional<std::int32_t> NextLockedWorld() const;
 
@@ -100,6 +110,11 @@ class Kitchen {
     Snapshot Capture() const;
     void Restore(const Snapshot& snapshot);
 
+    // One level's price of a station or crew record, remembered by level:
+    // previews ask for the same few prices again and again.
+    template <class Formula>
+    BigDouble LevelPrice(const void* record, std::int32_t level, Formula formula) const;
+
     void Apply(const Purchase& purchase, double now, bool preview);
     template <class Stats>
     void LevelCrew(Stats& stats);
@@ -110,6 +125,9 @@ class Kitchen {
     void Select(std::int32_t worldIndex);
 
     std::shared_ptr<Economy> economy_;
+    IncomeModel income_;
+    mutable WalkingKitchenRate walking_;
+    mutable std::unordered_map<const void*, std::vector<std::optional<BigDouble>>> levelPrices_;
     std::int32_t worldIndex_ = 0;
     BigDouble cash_;
     // Station index -> end of its unlock timer, in the world being played.

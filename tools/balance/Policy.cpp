@@ -1,5 +1,6 @@
 #include "balance/Policy.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace mg::balance {
@@ -23,6 +24,9 @@ struct Option {
     std::vector<Purchase> bundle;
     BigDouble price;
     BigDouble gain;  // income per minute
+    // Hold the whole price before the first step (a world is entered with
+    // the cash for its first station and chef in hand).
+    bool holdWhole = false;
 };
 
 // The purchases needed before `wish` can be bought, then `wish`, then what it
@@ -77,6 +81,62 @@ std::vector<Purchase> Wishes(const Kitchen& kitchen) {
     return wishes;
 }
 
+// A new station lengthens every trip, so on its own it can lower income
+// until the crews catch up: it is weighed together with the few crew levels
+// (or its own) that make the most of it, each chosen as the best gain per
+// cash after the ones before, for at most as much again as its price.
+constexpr int kMaxFollowUpLevels = 4;
+
+void AddFollowUpLevels(Kitchen& kitchen, Option& option, const BigDouble& income) {
+    const BigDouble stationPrice = option.price;
+    const std::int32_t newStation = option.bundle.front().index;
+    for (int step = 0; step < kMaxFollowUpLevels; ++step) {
+        // The crews, and the new station itself.
+        const std::vector<Purchase> levels{{PurchaseKind::MarketLevel},
+                                           {PurchaseKind::DeliveryLevel},
+                                           {PurchaseKind::StationLevel, newStation}};
+        std::optional<Option> best;
+        BigDouble bestScore;
+        for (const Purchase& level : levels) {
+            Option extended = option;
+            extended.bundle.push_back(level);
+            const Kitchen::Outlook outlook = kitchen.Preview(extended.bundle);
+            extended.price = outlook.price;
+            extended.gain = outlook.incomePerMinute - income;
+            const BigDouble score = (extended.gain - option.gain) / (extended.price - option.price);
+            if (score > BigDouble::Zero() && (!best || score > bestScore)) {
+                best = std::move(extended);
+                bestScore = score;
+            }
+        }
+        if (!best || best->price > stationPrice * BigDouble(2)) {
+            return;
+        }
+        option = std::move(*best);
+    }
+}
+
+// When two bottlenecks are level, no single level raises income; a pair of
+// levels, one on each, does. Pairs are a crew level with the other crew's or
+// with a station's.
+std::vector<std::vector<Purchase>> LevelPairs(const Kitchen& kitchen) {
+    std::vector<std::vector<Purchase>> pairs;
+    if (!kitchen.IsOffered({PurchaseKind::MarketLevel}) ||
+        !kitchen.IsOffered({PurchaseKind::DeliveryLevel})) {
+        return pairs;
+    }
+    pairs.push_back({{PurchaseKind::MarketLevel}, {PurchaseKind::DeliveryLevel}});
+    const auto stations = static_cast<std::int32_t>(kitchen.World().workstationList.size());
+    for (std::int32_t i = 0; i < stations; ++i) {
+        const Purchase level{PurchaseKind::StationLevel, i};
+        if (kitchen.IsOffered(level)) {
+            pairs.push_back({{PurchaseKind::MarketLevel}, level});
+            pairs.push_back({{PurchaseKind::DeliveryLevel}, level});
+        }
+    }
+    return pairs;
+}
+
 std::vector<Option> WeighOptions(Kitchen& kitchen) {
     const BigDouble income = kitchen.IncomePerMinute();
     std::vector<Option> options;
@@ -85,7 +145,14 @@ std::vector<Option> WeighOptions(Kitchen& kitchen) {
         const Kitchen::Outlook outlook = kitchen.Preview(option.bundle);
         option.price = outlook.price;
         option.gain = outlook.incomePerMinute - income;
+        if (wish.kind == PurchaseKind::NextStation) {
+            AddFollowUpLevels(kitchen, option, income);
+        }
         options.push_back(std::move(option));
+    }
+    for (std::vector<Purchase>& pair : LevelPairs(kitchen)) {
+        const Kitchen::Outlook outlook = kitchen.Preview(pair);
+        options.push_back({std::move(pair), outlook.price, outlook.incomePerMinute - income});
     }
     return options;
 }
@@ -128,36 +195,85 @@ std::optional<Purchase> NextWorld(const Kitchen& kitchen) {
     return std::nullopt;
 }
 
+Target Plain(const Kitchen& kitchen, const Purchase& purchase) {
+    return {purchase, kitchen.Price(purchase)};
+}
+
+// The option's first step, holding cash for the whole bundle when that step
+// alone would lower income.
+Target FirstStep(Kitchen& kitchen, const Option& option) {
+    const Purchase& first = option.bundle.front();
+    if (option.holdWhole) {
+        return {first, option.price};
+    }
+    if (option.bundle.size() > 1) {
+        const std::vector<Purchase> alone{first};
+        if (kitchen.Preview(alone).incomePerMinute < kitchen.IncomePerMinute()) {
+            return {first, option.price};
+        }
+    }
+    return Plain(kitchen, first);
+}
+
 // The option's first step, unless saving straight for the goal is quicker.
-std::optional<Purchase> TowardsGoal(const Kitchen& kitchen, const Option* option,
-                                    const std::optional<Purchase>& goal) {
-    if (goal &&
-        (option == nullptr || DelaysGoal(kitchen.Cash(), kitchen.IncomePerMinute(), option->price,
-                                         option->gain, kitchen.Price(*goal)))) {
-        return goal;
+std::optional<Target> TowardsGoal(Kitchen& kitchen, const Option* option,
+                                  const std::optional<Option>& goal) {
+    if (goal && (option == nullptr || DelaysGoal(kitchen.Cash(), kitchen.IncomePerMinute(),
+                                                 option->price, option->gain, goal->price))) {
+        return FirstStep(kitchen, *goal);
     }
     if (option == nullptr) {
         return std::nullopt;
     }
-    return option->bundle.front();
+    return FirstStep(kitchen, *option);
 }
 
-std::optional<Purchase> Greedy(Kitchen& kitchen) {
-    const std::vector<Option> options = WeighOptions(kitchen);
+// A goal with what it takes (a station with its chef), priced as a whole.
+std::optional<Option> GoalFor(Kitchen& kitchen, const std::optional<Purchase>& purchase) {
+    if (!purchase) {
+        return std::nullopt;
+    }
+    Option goal{BundleFor(kitchen, *purchase), {}, {}};
+    goal.price = kitchen.Preview(goal.bundle).price;
+    if (purchase->kind == PurchaseKind::World) {
+        goal.price += kitchen.EntryPrice(purchase->index);
+        goal.holdWhole = true;
+    }
+    return goal;
+}
+
+std::optional<Purchase> NextStation(const Kitchen& kitchen) {
+    for (const Purchase& offer : kitchen.Offers()) {
+        if (offer.kind == PurchaseKind::NextStation) {
+            return offer;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Target> Greedy(Kitchen& kitchen) {
+    std::vector<Option> options = WeighOptions(kitchen);
     const Option* best = MostGainPerCash(options);
     if (best == nullptr) {
         // Nothing raises income by itself: take the cheapest step forward.
         best = Cheapest(options, false);
     }
-    return TowardsGoal(kitchen, best, NextWorld(kitchen));
+    // Levels pay less and less, so the next station (or world, whichever is
+    // nearer) is saved for once no level would bring it closer.
+    std::optional<Option> goal = GoalFor(kitchen, NextWorld(kitchen));
+    const std::optional<Option> station = GoalFor(kitchen, NextStation(kitchen));
+    if (station && (!goal || station->price < goal->price)) {
+        goal = station;
+    }
+    return TowardsGoal(kitchen, best, goal);
 }
 
-std::optional<Purchase> CheapestFirst(Kitchen& kitchen) {
+std::optional<Target> CheapestFirst(Kitchen& kitchen) {
     const std::vector<Option> options = WeighOptions(kitchen);
-    return TowardsGoal(kitchen, Cheapest(options, false), NextWorld(kitchen));
+    return TowardsGoal(kitchen, Cheapest(options, false), GoalFor(kitchen, NextWorld(kitchen)));
 }
 
-std::optional<Purchase> Ladder(Kitchen& kitchen) {
+std::optional<Target> Ladder(Kitchen& kitchen) {
     const WorldData& world = kitchen.World();
     std::optional<Purchase> nextStation;
     for (const Purchase& offer : kitchen.Offers()) {
@@ -166,26 +282,27 @@ std::optional<Purchase> Ladder(Kitchen& kitchen) {
         }
     }
     if (kitchen.OpenStations() == 0 && nextStation) {
-        return nextStation;
+        return Plain(kitchen, *nextStation);
     }
     if (kitchen.NeedsChef()) {
-        return Purchase{PurchaseKind::Chef};
+        return Plain(kitchen, {PurchaseKind::Chef});
     }
     if (kitchen.IsOffered({PurchaseKind::Manager})) {
-        return Purchase{PurchaseKind::Manager};
+        return Plain(kitchen, {PurchaseKind::Manager});
     }
     if (world.marketStatsData->level < kCrewLevelForStationLevels) {
-        return Purchase{PurchaseKind::MarketLevel};
+        return Plain(kitchen, {PurchaseKind::MarketLevel});
     }
     if (world.deliveryStatsData->level < kCrewLevelForStationLevels) {
-        return Purchase{PurchaseKind::DeliveryLevel};
+        return Plain(kitchen, {PurchaseKind::DeliveryLevel});
     }
     const std::optional<Purchase> nextWorld = NextWorld(kitchen);
-    if (nextWorld && kitchen.CanAfford(*nextWorld)) {
-        return nextWorld;
+    if (const auto worldGoal = GoalFor(kitchen, nextWorld);
+        worldGoal && !(kitchen.Cash() < worldGoal->price)) {
+        return FirstStep(kitchen, *worldGoal);
     }
     if (nextStation && kitchen.CanAfford(*nextStation)) {
-        return nextStation;
+        return Plain(kitchen, *nextStation);
     }
     std::vector<Option> levels;
     for (const Option& option : WeighOptions(kitchen)) {
@@ -195,7 +312,8 @@ std::optional<Purchase> Ladder(Kitchen& kitchen) {
             levels.push_back(option);
         }
     }
-    return TowardsGoal(kitchen, Cheapest(levels, true), nextStation ? nextStation : nextWorld);
+    return TowardsGoal(kitchen, MostGainPerCash(levels),
+                       GoalFor(kitchen, nextStation ? nextStation : nextWorld));
 }
 
 }  // namespace
@@ -225,7 +343,7 @@ std::string_view PolicyName(PolicyKind policy) {
     return "?";
 }
 
-std::optional<Purchase> ChooseTarget(PolicyKind policy, Kitchen& kitchen) {
+std::optional<Target> ChooseTarget(PolicyKind policy, Kitchen& kitchen) {
     switch (policy) {
         case PolicyKind::Greedy:
             return Greedy(kitchen);

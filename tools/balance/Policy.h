@@ -35,8 +35,16 @@ enum class PolicyKind { Greedy, Cheapest, Ladder };
 std::optional<PolicyKind> ParsePolicy(std::string_view name);
 std::string_view PolicyName(PolicyKind policy);
 
+struct Target {
+    Purchase purchase;
+    // Cash to hold before buying: the purchase's own price, or its whole
+    // bundle's when the first step alone would cut income (a station opened
+    // before its chef can be paid takes a share of supply and cooks nothing).
+    BigDouble reserve;
+};
+
 // What to buy next; none when nothing is left to buy.
-std::optional<Purchase> ChooseTarget(PolicyKind policy, Kitchen& kitchen);
+std::optional<Target> ChooseTarget(PolicyKind policy, Kitchen& kitchen);
 
 // True when buying `price` for `gain` more income per minute now would make
 // `goalPrice` affordable later than saving for it straight away.

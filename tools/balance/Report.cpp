@@ -14,7 +14,14 @@ namespace {
 
 constexpr double kSecondsPerHour = 3600.0;
 
+// The game's short form; amounts below 1 (the game shows none) keep two
+// digits, so a starved kitchen reads 0.42 rather than 0.
 std::string Shown(const BigDouble& amount) {
+    if (amount > BigDouble::Zero() && amount < BigDouble::One()) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%.2g", amount.ToDouble());
+        return text;
+    }
     return CurrencyUtil::DisplayWithZero(amount.ToString());
 }
 

@@ -161,7 +161,7 @@ MinuteSample Sample(const Kitchen& kitchen, double seconds, const BigDouble& inc
 class Run {
   public:
     Run(std::shared_ptr<Economy> economy, const SimulationOptions& options)
-        : options_(options), kitchen_(std::move(economy)), boosts_(options.ads) {}
+        : options_(options), kitchen_(std::move(economy), options.income), boosts_(options.ads) {}
 
     SimulationResult Play() {
         const double end = options_.hours * kSecondsPerHour;
@@ -204,24 +204,34 @@ class Run {
         for (int bought = 0; bought < kMaxPurchasesPerStep; ++bought) {
             if (!target_) {
                 target_ = ChooseTarget(options_.policy, kitchen_);
+                chosenAt_ = seconds;
             }
-            if (!target_ || !kitchen_.CanAfford(*target_)) {
+            if (!Ready()) {
                 return;
             }
-            // Ask again with the cash in hand: saving may now beat spending.
-            target_ = ChooseTarget(options_.policy, kitchen_);
-            if (!target_ || !kitchen_.CanAfford(*target_)) {
-                return;
+            if (chosenAt_ != seconds) {
+                // Ask again with the cash in hand: saving may now beat spending.
+                target_ = ChooseTarget(options_.policy, kitchen_);
+                chosenAt_ = seconds;
+                if (!Ready()) {
+                    return;
+                }
             }
-            const PurchaseRecord record{seconds, *target_, kitchen_.Price(*target_),
+            const Purchase purchase = target_->purchase;
+            const PurchaseRecord record{seconds, purchase, kitchen_.Price(purchase),
                                         kitchen_.Cash()};
-            if (!kitchen_.Buy(*target_, seconds)) {
+            if (!kitchen_.Buy(purchase, seconds)) {
                 target_.reset();
                 return;
             }
             result_.purchases.push_back(record);
             Changed(seconds);
         }
+    }
+
+    bool Ready() const {
+        return target_ && kitchen_.Cash() >= target_->reserve &&
+               kitchen_.CanAfford(target_->purchase);
     }
 
     void Changed(double seconds) {
@@ -235,7 +245,9 @@ class Run {
     BoostPlan boosts_;
     MilestoneTracker tracker_;
     SimulationResult result_;
-    std::optional<Purchase> target_;
+    std::optional<Target> target_;
+    // The step the target was chosen in.
+    double chosenAt_ = -1.0;
     BigDouble baseIncome_;
 };
 

@@ -5,8 +5,9 @@
 // covers it (asking the policy again after every purchase, and once more just
 // before paying, as the cash it holds then changes what is worth doing), and
 // then earns the step's share of the income per minute. The income is the
-// played world's idle cash rate, doubled while a cash boost runs (only with
-// ads: one boost ad per boost window, see BoostPlan in the .cpp).
+// played world's walking-crew rate (or its offline rate, on request), doubled
+// while a cash boost runs (only with ads: one boost ad per boost window, see
+// BoostPlan in the .cpp).
 //
 // Income is recomputed only when a purchase, an unlock or a boost changes it,
 // and the policy is asked only when something changed, so a step costs a
@@ -18,6 +19,7 @@
 // the kitchen up.
 #pragma once
 
+#include "balance/Kitchen.h"
 #include "balance/Policy.h"
 #include "balance/Purchase.h"
 #include "core/amounts/BigDouble.h"
@@ -35,6 +37,7 @@ struct SimulationOptions {
     double hours = 72.0;
     double stepSeconds = 1.0;
     PolicyKind policy = PolicyKind::Greedy;
+    IncomeModel income = IncomeModel::Walking;
     bool ads = false;
     // Zero income for this long, with nothing to wait for, stops the run.
     double blockedAfterSeconds = 3600.0;

@@ -1,7 +1,8 @@
 // marlowgate-balance: plays the authored economy over hours of game time and
 // prints when each milestone is reached.
 //
-//   marlowgate-balance --hours 72 --policy greedy [--ads] [--csv run.csv] [--svg run.svg]
+//   marlowgate-balance --hours 72 --policy greedy [--income walking|idle] [--ads]
+//                      [--csv run.csv] [--svg run.svg] [--data FOLDER]
 //
 // Exit codes: 0 for a full run, 1 when the kitchen is blocked (income stayed
 // zero for an hour), 2 for bad input (an unknown option or policy, a template
@@ -30,6 +31,7 @@ struct Arguments {
     double hours = 72.0;
     double step = 1.0;
     std::string policy = "greedy";
+    std::string income = "walking";
     bool ads = false;
     std::string csv;
     std::string svg;
@@ -54,6 +56,14 @@ int Run(const Arguments& arguments) {
                   << "' (expected greedy, cheapest or ladder)\n";
         return kBadInput;
     }
+    mg::balance::IncomeModel income = mg::balance::IncomeModel::Walking;
+    if (arguments.income == "idle") {
+        income = mg::balance::IncomeModel::Idle;
+    } else if (arguments.income != "walking") {
+        std::cerr << "marlowgate-balance: --income: unknown income model '" << arguments.income
+                  << "' (expected walking or idle)\n";
+        return kBadInput;
+    }
     std::shared_ptr<mg::Economy> economy;
     try {
         economy = mg::balance::LoadEconomyTemplate(arguments.data);
@@ -66,14 +76,15 @@ int Run(const Arguments& arguments) {
     options.hours = arguments.hours;
     options.stepSeconds = arguments.step;
     options.policy = *policy;
+    options.income = income;
     options.ads = arguments.ads;
 
     const auto started = std::chrono::steady_clock::now();
     const mg::balance::SimulationResult result = mg::balance::Simulate(economy, options);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
 
-    std::cout << "Policy " << arguments.policy << ", " << arguments.hours
-              << " h of game time in steps of " << arguments.step << " s, ads "
+    std::cout << "Policy " << arguments.policy << ", " << arguments.income << " income, "
+              << arguments.hours << " h of game time in steps of " << arguments.step << " s, ads "
               << (arguments.ads ? "on" : "off") << "\n\n";
     mg::balance::PrintMilestones(std::cout, result);
     std::cout << "\nAt " << mg::balance::FormatGameTime(result.endSeconds) << " in " << result.world
@@ -112,6 +123,9 @@ int main(int argc, char** argv) {
     app.add_option("--step", arguments.step, "Fixed simulation step, in seconds")
         ->check(CLI::Range(0.01, 3600.0));
     app.add_option("--policy", arguments.policy, "Spending policy: greedy, cheapest or ladder");
+    app.add_option("--income", arguments.income,
+                   "Income model: walking (the crews' steady state while playing) or idle (the "
+                   "offline rate)");
     app.add_flag("--ads", arguments.ads, "Watch one cash boost ad per boost window");
     app.add_option("--csv", arguments.csv, "Write one row per simulated minute to FILE");
     app.add_option("--svg", arguments.svg, "Draw income and cash over time to FILE");
