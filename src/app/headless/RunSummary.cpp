@@ -17,7 +17,7 @@ void RunSummary::Set(std::string_view key, std::string value) {
 std::string RunSummary::Format() const {
     std::string text;
     for (const auto& [key, value] : lines_) {
-        text += key + ": " + value + "\n";
+        text.append(key).append(": ").append(value).append("\n");
     }
     return text;
 }

@@ -74,15 +74,25 @@ std::uint32_t SeedFor(const engine::Settings& settings, bool headless) {
 
 // The services every run has, owned here for the length of the run.
 struct SystemServices {
-    engine::Storage storage;
-    engine::Settings settings;
-    engine::PreferenceStore preferences;
-    engine::DeviceInfo device;
-    std::unique_ptr<engine::WallClock> clock;
-    engine::VirtualClock* virtualClock = nullptr;
-    engine::SeededRandom random;
-    std::unique_ptr<engine::UrlOpener> urls;
-    RunSummary summary;
+    SystemServices(const LaunchOptions& options, const engine::Storage& dataFolder,
+                   engine::Settings loadedSettings, std::string_view version)
+        : storage(dataFolder),
+          settings(std::move(loadedSettings)),
+          preferences(dataFolder),
+          device(engine::DeviceInfo::Detect(version)),
+          random(SeedFor(settings, options.headless)) {
+        if (options.headless) {
+            const auto start =
+                options.now ? engine::LocalToUtc(*options.now) : engine::SystemClock{}.Now();
+            auto virtualOne = std::make_unique<engine::VirtualClock>(start);
+            virtualClock = virtualOne.get();
+            clock = std::move(virtualOne);
+            urls = std::make_unique<engine::RecordingUrlOpener>();
+        } else {
+            clock = std::make_unique<engine::SystemClock>();
+            urls = std::make_unique<engine::SystemUrlOpener>();
+        }
+    }
 
     void ProvideTo(engine::App& app) {
         auto& services = app.Services();
@@ -98,37 +108,18 @@ struct SystemServices {
         services.Provide(*urls);
         services.Provide(summary);
     }
-};
 
-std::unique_ptr<SystemServices> MakeServices(const LaunchOptions& options, engine::Storage storage,
-                                             const engine::AssetFolder& assets,
-                                             std::string_view version) {
-    auto settings = engine::Settings::Load(assets.Resolve(engine::Settings::kFileName),
-                                           storage.Folder() / engine::Settings::kFileName);
-    const auto seed = SeedFor(settings, options.headless);
-    auto services =
-        std::unique_ptr<SystemServices>(new SystemServices{storage,
-                                                           std::move(settings),
-                                                           engine::PreferenceStore(storage),
-                                                           engine::DeviceInfo::Detect(version),
-                                                           nullptr,
-                                                           nullptr,
-                                                           engine::SeededRandom(seed),
-                                                           nullptr,
-                                                           {}});
-    if (options.headless) {
-        const auto start =
-            options.now ? engine::LocalToUtc(*options.now) : engine::SystemClock{}.Now();
-        auto clock = std::make_unique<engine::VirtualClock>(start);
-        services->virtualClock = clock.get();
-        services->clock = std::move(clock);
-        services->urls = std::make_unique<engine::RecordingUrlOpener>();
-    } else {
-        services->clock = std::make_unique<engine::SystemClock>();
-        services->urls = std::make_unique<engine::SystemUrlOpener>();
-    }
-    return services;
-}
+    engine::Storage storage;
+    engine::Settings settings;
+    engine::PreferenceStore preferences;
+    engine::DeviceInfo device;
+    engine::SeededRandom random;
+    std::unique_ptr<engine::WallClock> clock;
+    // Set in headless runs, where the clock is virtual.
+    engine::VirtualClock* virtualClock = nullptr;
+    std::unique_ptr<engine::UrlOpener> urls;
+    RunSummary summary;
+};
 
 engine::Result<std::vector<ScriptCommand>> LoadScript(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -232,7 +223,10 @@ int RunGame(const LaunchOptions& options, std::string_view version, std::ostream
         err << "marlowgate: " << missing << "\n";
         return kExitFailure;
     }
-    auto services = MakeServices(options, std::move(storage).Value(), assets, version);
+    auto settings = engine::Settings::Load(assets.Resolve(engine::Settings::kFileName),
+                                           storage.Value().Folder() / engine::Settings::kFileName);
+    auto services =
+        std::make_unique<SystemServices>(options, storage.Value(), std::move(settings), version);
 
     if (options.headless) {
         // No window and no sound device: the same game, drawn off-screen.
