@@ -1,3 +1,5 @@
+// The animator: transitions tried in order, hooks copied before they run (a
+// hook may add states), the pose recomputed after every change.
 #include "engine/anim/Animator.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The motions as closed forms of the phase, so any speed or frame rate gives
+// the same pose for the same animation time.
 #include "engine/anim/ProceduralMotion.h"
 
 #include <cmath>

@@ -1,3 +1,8 @@
+// The frame loop. Each pass works on a snapshot of the components of nodes
+// active in the hierarchy (taken depth first, skipping inactive subtrees) and
+// re-checks each component before calling it, so changes made by callbacks
+// apply at once without invalidating the pass. Event sinks live in a list
+// shared with their Connections (like Signal), kept sorted by priority.
 #include "engine/app/App.h"
 
 #include "engine/physics/PhysicsWorld.h"

@@ -1,3 +1,4 @@
+// Body integration and registration with the app's physics world.
 #include "engine/physics/Body.h"
 
 #include "engine/app/App.h"

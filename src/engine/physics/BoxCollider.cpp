@@ -1,3 +1,4 @@
+// Collider bounds and registration: registered while active-and-enabled.
 #include "engine/physics/BoxCollider.h"
 
 #include "engine/app/App.h"

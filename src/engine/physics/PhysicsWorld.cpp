@@ -1,3 +1,6 @@
+// Brute-force pair search over the registered colliders (kept in id order, so
+// pairs come out sorted and binary search finds last step's pairs), then
+// delivery with each pair looked up again by id before every call.
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/physics/Body.h"

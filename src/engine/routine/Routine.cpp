@@ -1,3 +1,6 @@
+// The awaiters: each stores its wait in the promise of the routine that
+// suspends, reading the clock from that routine's scheduler (inherited by
+// awaited child routines), so the scheduler alone decides when to resume.
 #include "engine/routine/Routine.h"
 
 #include "engine/routine/RoutineScheduler.h"

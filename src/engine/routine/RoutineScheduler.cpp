@@ -1,3 +1,6 @@
+// Resumption and stopping. Frames are only destroyed by Sweep, which runs when
+// no routine is executing (outside ticks and nested starts); every stop in
+// between just marks its entry.
 #include "engine/routine/RoutineScheduler.h"
 
 #include <spdlog/spdlog.h>

@@ -1,3 +1,8 @@
+// Node tree operations. Every pass that calls into components (activation,
+// waking, teardown) first copies the subtree into a vector and walks the copy,
+// indexing components by position, so callbacks may add nodes or components
+// without invalidating the walk. Freeing is never done here but by the scene's
+// end-of-frame flush (see Scene.h).
 #include "engine/scene/Node.h"
 
 #include "engine/app/App.h"

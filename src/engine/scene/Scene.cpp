@@ -1,3 +1,6 @@
+// Scene look-ups and the end-of-frame flush. The flush works on swapped-out
+// copies of the queues and loops until both stay empty, because an OnDestroy
+// may destroy further objects; Refs skip what an earlier teardown freed.
 #include "engine/scene/Scene.h"
 
 #include "engine/app/App.h"

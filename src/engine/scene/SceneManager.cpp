@@ -1,3 +1,6 @@
+// Scene loads. A pending load owns the scene being built and its builder;
+// progress counts the factory and its steps as equal parts. A factory that
+// throws cancels its load and leaves the live scene as it was.
 #include "engine/scene/SceneManager.h"
 
 #include <spdlog/spdlog.h>

@@ -1,3 +1,4 @@
+// Sequence timeline: placement of items and callbacks, and their playback.
 #include "engine/tween/Sequence.h"
 
 #include <algorithm>

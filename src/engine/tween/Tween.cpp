@@ -1,3 +1,4 @@
+// The tween clock: delay, loops, yoyo and the rendering of passed loop ends.
 #include "engine/tween/Tween.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tween handles: every setting looks the tween up by id and does nothing when
+// it is gone. Sequence edits move a not-yet-started tween into the sequence.
 #include "engine/tween/TweenHandle.h"
 
 #include "engine/tween/Sequence.h"

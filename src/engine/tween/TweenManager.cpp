@@ -1,3 +1,8 @@
+// The tween manager. Tweens live in a list of owning pointers plus an index by
+// id (nested ones included) for handles; creation during an update goes to a
+// side list, kills only mark, and Sweep frees when no update or kill is
+// running. Node tweens capture the raw node, which is safe because a tween
+// whose linked node is gone is killed before it is ever applied again.
 #include "engine/tween/TweenManager.h"
 
 #include "engine/scene/Component.h"
