@@ -16,6 +16,7 @@
 #pragma once
 
 #include "core/boot/CountryLookup.h"
+#include "core/game/SaveFileNames.h"
 #include "core/records/GameSettings.h"
 #include "engine/render/Text.h"
 #include "engine/routine/Routine.h"
@@ -34,7 +35,7 @@ class SceneLoader final : public engine::Component {
   public:
     static constexpr double kAttributionTimeoutSeconds = 4.0;
     static constexpr double kMainSceneDelaySeconds = 1.0;
-    static constexpr std::string_view version = "100";
+    static constexpr std::string_view version = SaveFileNames::version;
 
     static SceneLoader* Instance() { return instance_; }
 

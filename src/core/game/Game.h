@@ -18,6 +18,7 @@
 
 #include "chefs/catalogue/RandomName.h"
 #include "core/game/CoreServices.h"
+#include "core/game/SaveFileNames.h"
 #include "engine/base/SeededRandom.h"
 #include "engine/scene/Component.h"
 
@@ -30,7 +31,7 @@ namespace mg {
 class Game final : public engine::Component {
   public:
     static constexpr std::string_view kGameName = "marlowgate";
-    static constexpr std::string_view version = "100";
+    static constexpr std::string_view version = SaveFileNames::version;
 
     // The live controller, or null before the first main scene and after it
     // is destroyed.

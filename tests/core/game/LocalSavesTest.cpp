@@ -137,6 +137,23 @@ TEST_F(LocalSavesTest, WithMainAndBackupDamagedTheTemplateIsUsed) {
     EXPECT_EQ(records_.gameSettings.userId, "");
 }
 
+TEST_F(LocalSavesTest, AFailedWriteIsReportedAndTheOtherFilesAreStillWritten) {
+    saves_.LoadData();
+    // A folder in the economy file's place: the rename over it must fail.
+    std::filesystem::create_directory(folder_.Path() / SaveFileNames::economyName);
+    log_.Clear();
+
+    EXPECT_FALSE(saves_.SaveData());
+    EXPECT_FALSE(log_.Contains("SAVED DATA"));
+    bool reported = false;
+    for (const auto& line : log_.Messages()) {
+        reported |= line.rfind("(ZORVIKGames) Cannot save economy.100.sa: ", 0) == 0;
+    }
+    EXPECT_TRUE(reported);
+    EXPECT_FALSE(folder_.Text(SaveFileNames::workstationName).empty());
+    EXPECT_FALSE(folder_.Text(SaveFileNames::gameSettingsName).empty());
+}
+
 TEST_F(LocalSavesTest, DeletesTheSixSaveFilesAndNothingElse) {
     WriteGame("1");
     ASSERT_TRUE(folder_.Storage().Write("config.json", "{}"));
