@@ -6,6 +6,9 @@
 // change it) and delivery 1000, so both crews outrun the stations and
 //   one station:  5 x 30 / 15  = 10 cash per minute,
 //   two stations: 5 x 60 / 15  = 20 cash per minute.
+// (the offline rate). Walking, a round trip to one station takes 8 / 1.5 + 2
+// = 7.33 s and to two 18 / 1.5 + 3 = 15 s, and every station cooks its full
+// 1 ingredient per 3 s: 10 cash a second each.
 // Crew levels therefore gain nothing, and the manager costs far more than a
 // short run earns. Tokyo costs 1200; its one station is open but no chef
 // comes with it, so play there earns nothing.
@@ -64,6 +67,8 @@ inline std::shared_ptr<WorldData> TinyWorld(const std::string& name, const std::
     world->idleManagerData->ManagerCost = BigDouble(1e9);
     world->hiringData->baseCost = BigDouble(1e9);
     world->hiringData->costMultiplier = BigDouble(1.1);
+    // Crews walk 1.5 units a second below level 10 and spend 1 s at a stop.
+    world->workerSpeedCurveData->baseWorkSpeed = 1.0f;
     world->boostData->maxCash2xBoostHrs = 10.0f;
     world->boostData->Cash2xBoostIncrementHr = 1.0f;
     return world;
