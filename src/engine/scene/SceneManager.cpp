@@ -3,6 +3,8 @@
 // throws cancels its load and leaves the live scene as it was.
 #include "engine/scene/SceneManager.h"
 
+#include "engine/app/App.h"
+
 #include <spdlog/spdlog.h>
 
 #include <exception>
@@ -60,6 +62,12 @@ std::shared_ptr<const SceneLoad> SceneManager::LoadSceneAsync(std::string_view n
 }
 
 bool SceneManager::LoadSceneNow(std::string_view name) {
+    if (app_ != nullptr && app_->InFrame()) {
+        // Swapping trees under a running pass would free what it walks.
+        spdlog::warn("scene '{}' requested during a frame: loading it after the frame", name);
+        LoadScene(name);
+        return false;
+    }
     if (!LoadScene(name)) {
         return false;
     }

@@ -42,8 +42,8 @@ class SceneManager {
     bool LoadScene(std::string_view name);
     // Builds the scene over the following frames; null for unknown names.
     std::shared_ptr<const SceneLoad> LoadSceneAsync(std::string_view name);
-    // Builds and swaps at once; for start-up and tests, never from inside a
-    // frame (use LoadScene there).
+    // Builds and swaps at once; for start-up and tests. Inside a frame it
+    // falls back to LoadScene (logged) and returns false.
     bool LoadSceneNow(std::string_view name);
 
     // The live scene; an empty "Untitled" scene before any load.

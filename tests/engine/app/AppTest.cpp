@@ -38,7 +38,7 @@ TEST(AppTest, FixedStepsFollowAccumulatedTimeAndAreClamped) {
         {{10.0, 0.02}, 6},  // a stall never snowballs
     };
     for (const Case& c : cases) {
-        App app;
+        App app{test::kInjectedEventsOnly};
         auto& counter = app.ActiveScene().CreateNode("Counter").AddComponent<StepCounter>();
         for (double frame : c.frames) {
             app.Frame(frame);
@@ -49,7 +49,7 @@ TEST(AppTest, FixedStepsFollowAccumulatedTimeAndAreClamped) {
 
 TEST(AppTest, FrameRunsUpdatesThenStepsThenRoutinesTweensAndRender) {
     CallLog log;  // outlives the app, whose teardown still logs
-    App app;
+    App app{test::kInjectedEventsOnly};
     auto& recorder = app.ActiveScene().CreateNode("A").AddComponent<LifecycleRecorder>(log, "a");
     app.Step(0.005);
     Connection perFrame = app.FrameUpdates().Connect([&](double) { log.push_back("frame"); });
@@ -74,7 +74,7 @@ TEST(AppTest, FrameRunsUpdatesThenStepsThenRoutinesTweensAndRender) {
 
 TEST(AppTest, PausesAndResumesTheWayAPhoneDoes) {
     CallLog log;  // outlives the app, whose teardown still logs
-    App app;
+    App app{test::kInjectedEventsOnly};
     app.ActiveScene().CreateNode("A").AddComponent<LifecycleRecorder>(log, "a");
     app.Step(0.005);
     const double gameTime = app.Time().seconds;
@@ -92,7 +92,7 @@ TEST(AppTest, PausesAndResumesTheWayAPhoneDoes) {
 
 TEST(AppTest, WindowAndAppEventsBecomeLifecycleCalls) {
     CallLog log;  // outlives the app, whose teardown still logs
-    App app;
+    App app{test::kInjectedEventsOnly};
     app.ActiveScene().CreateNode("A").AddComponent<LifecycleRecorder>(log, "a");
     const auto window = [](Uint8 what) {
         SDL_Event e{};
@@ -125,7 +125,7 @@ TEST(AppTest, EventSinksAreAskedByPriorityUntilOneConsumes) {
             return consume;
         }
     };
-    App app;
+    App app{test::kInjectedEventsOnly};
     std::vector<std::string> seen;
     Sink world("world", true, &seen);
     Sink ui("ui", false, &seen);
@@ -149,7 +149,7 @@ TEST(AppTest, EventSinksAreAskedByPriorityUntilOneConsumes) {
 }
 
 TEST(AppTest, StreamsStopWithTheirConnection) {
-    App app;
+    App app{test::kInjectedEventsOnly};
     int frames = 0;
     int steps = 0;
     {
@@ -175,7 +175,7 @@ TEST(AppTest, RealtimeLoopRunsPacedFramesUntilQuit) {
             }
         }
     };
-    App app;
+    App app{test::kInjectedEventsOnly};
     app.SetTargetFrameRate(200);
     app.SetNeverSleep(true);
     auto& quitter = app.ActiveScene().CreateNode("Quitter").AddComponent<QuitAfter>();
@@ -185,7 +185,7 @@ TEST(AppTest, RealtimeLoopRunsPacedFramesUntilQuit) {
 }
 
 TEST(AppTest, GameTimeIsScaledAndClamped) {
-    App app;
+    App app{test::kInjectedEventsOnly};
     app.SetTimeScale(2.0);
     app.Frame(0.1);
     EXPECT_DOUBLE_EQ(app.Time().deltaSeconds, 0.2);

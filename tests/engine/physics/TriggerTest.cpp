@@ -44,7 +44,7 @@ class TriggerTest : public ::testing::Test {
     }
 
     CallLog log;  // outlives the app, whose teardown still logs
-    App app;
+    App app{test::kInjectedEventsOnly};
     Node& station = app.ActiveScene().CreateNode("Station");
     Node& worker = app.ActiveScene().CreateNode("Worker");
 };
@@ -96,7 +96,7 @@ TEST_F(TriggerTest, NoContactWithoutAMovingBodyOrWhenDisabled) {
 }
 
 TEST(BodyTest, APushGlidesAndSlowsToRest) {
-    App app;
+    App app{test::kInjectedEventsOnly};
     Node& camera = app.ActiveScene().CreateNode("Camera");
     auto& body = camera.AddComponent<Body>();
     body.SetLinearDamping(3.0f);

@@ -2,6 +2,7 @@
 // "<label>.<Callback>", so tests can assert the order of calls across nodes.
 #pragma once
 
+#include "engine/app/App.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Component.h"
 
@@ -12,6 +13,10 @@
 namespace mg::engine::test {
 
 using CallLog = std::vector<std::string>;
+
+// Tests inject their events by hand: SDL's own queue may still hold events of
+// windows other tests opened in this process.
+inline constexpr AppOptions kInjectedEventsOnly{.pollSdlEvents = false};
 
 class LifecycleRecorder : public Component {
   public:

@@ -40,7 +40,7 @@ TEST(NodeTest, FindsByPathIncludingInactiveAndByTagOnlyWhenActive) {
 
 TEST(NodeTest, LifecycleRunsAwakeEnableStartBeforeTheFirstUpdate) {
     CallLog log;  // outlives the app, whose teardown still logs
-    App app;
+    App app{test::kInjectedEventsOnly};
     Node& node = app.ActiveScene().CreateNode("A");
     node.AddComponent<LifecycleRecorder>(log, "a");
     EXPECT_THAT(log, ElementsAre("a.Awake", "a.OnEnable"));
@@ -58,7 +58,7 @@ TEST(NodeTest, LifecycleRunsAwakeEnableStartBeforeTheFirstUpdate) {
 
 TEST(NodeTest, ComponentsOfAHiddenNodeWakeWhenItIsFirstShown) {
     CallLog log;
-    App app;
+    App app{test::kInjectedEventsOnly};
     Node& dialog = app.ActiveScene().CreateNode("Dialog");
     dialog.SetActive(false);
     dialog.CreateChild("Body").AddComponent<LifecycleRecorder>(log, "body");
@@ -71,7 +71,7 @@ TEST(NodeTest, ComponentsOfAHiddenNodeWakeWhenItIsFirstShown) {
 
 TEST(NodeTest, DisabledComponentAwakesButStartsOnlyWhenEnabled) {
     CallLog log;  // outlives the app, whose teardown still logs
-    App app;
+    App app{test::kInjectedEventsOnly};
     auto& recorder = app.ActiveScene().CreateNode("A").AddComponent<LifecycleRecorder>(log, "a");
     recorder.SetEnabled(false);
     app.Step(0.005);
@@ -84,7 +84,7 @@ TEST(NodeTest, DisabledComponentAwakesButStartsOnlyWhenEnabled) {
 
 TEST(NodeTest, DestroyIsDeferredToTheEndOfTheFrame) {
     CallLog log;  // outlives the app, whose teardown still logs
-    App app;
+    App app{test::kInjectedEventsOnly};
     Scene& scene = app.ActiveScene();
     Node& victim = scene.CreateNode("Victim");
     victim.CreateChild("Child").AddComponent<LifecycleRecorder>(log, "child");
@@ -114,7 +114,7 @@ TEST(NodeTest, DestroyIsDeferredToTheEndOfTheFrame) {
 
 TEST(NodeTest, ADestroyedNodeGetsNoMoreCallsInTheFrameItDies) {
     CallLog log;  // outlives the app, whose teardown still logs
-    App app;
+    App app{test::kInjectedEventsOnly};
     Scene& scene = app.ActiveScene();
     auto& killer = scene.CreateNode("Killer").AddComponent<LifecycleRecorder>(log, "killer");
     Node& victim = scene.CreateNode("Victim");
@@ -129,7 +129,7 @@ TEST(NodeTest, ADestroyedNodeGetsNoMoreCallsInTheFrameItDies) {
 
 TEST(NodeTest, DestroyingOneComponentKeepsTheNode) {
     CallLog log;  // outlives the app, whose teardown still logs
-    App app;
+    App app{test::kInjectedEventsOnly};
     Node& node = app.ActiveScene().CreateNode("A");
     auto& first = node.AddComponent<LifecycleRecorder>(log, "first");
     node.AddComponent<LifecycleRecorder>(log, "second");

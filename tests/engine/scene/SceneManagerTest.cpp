@@ -35,7 +35,7 @@ class SceneManagerTest : public ::testing::Test {
     }
 
     CallLog log;  // outlives the app, whose teardown still logs
-    App app;
+    App app{test::kInjectedEventsOnly};
 };
 
 TEST_F(SceneManagerTest, LoadIsAppliedAfterTheFrameAndKeepsSurvivors) {
@@ -93,6 +93,19 @@ TEST_F(SceneManagerTest, UnknownOrFailingScenesLeaveTheCurrentOne) {
     EXPECT_FALSE(load->IsDone());
     EXPECT_EQ(app.ActiveScene().Name(), "Loading");
     EXPECT_NE(app.ActiveScene().Find("Bar"), nullptr);
+}
+
+TEST_F(SceneManagerTest, AnImmediateLoadAskedForInsideAFrameWaitsForItsEnd) {
+    app.Scenes().LoadSceneNow("Loading");
+    bool loadedAtOnce = true;
+    auto* bar = app.ActiveScene().Find("Bar")->GetComponent<LifecycleRecorder>();
+    bar->onUpdate = [&] {
+        loadedAtOnce = app.Scenes().LoadSceneNow("Main");
+        EXPECT_EQ(app.ActiveScene().Name(), "Loading");
+    };
+    app.Step(0.005);
+    EXPECT_FALSE(loadedAtOnce);
+    EXPECT_EQ(app.ActiveScene().Name(), "Main");
 }
 
 TEST_F(SceneManagerTest, ASecondCopyOfASurvivorCanRemoveItselfOnArrival) {
