@@ -91,10 +91,16 @@ void AddFollowUpLevels(Kitchen& kitchen, Option& option, const BigDouble& income
     const BigDouble stationPrice = option.price;
     const std::int32_t newStation = option.bundle.front().index;
     for (int step = 0; step < kMaxFollowUpLevels; ++step) {
-        // The crews, and the new station itself.
-        const std::vector<Purchase> levels{{PurchaseKind::MarketLevel},
-                                           {PurchaseKind::DeliveryLevel},
-                                           {PurchaseKind::StationLevel, newStation}};
+        // The crews, and the new station itself, as far as their buttons show.
+        std::vector<Purchase> levels;
+        for (const PurchaseKind crew : {PurchaseKind::MarketLevel, PurchaseKind::DeliveryLevel}) {
+            if (kitchen.IsOffered({crew})) {
+                levels.push_back({crew});
+            }
+        }
+        if (kitchen.IsOffered({PurchaseKind::StationLevel, 0})) {
+            levels.push_back({PurchaseKind::StationLevel, newStation});
+        }
         std::optional<Option> best;
         BigDouble bestScore;
         for (const Purchase& level : levels) {
@@ -259,10 +265,14 @@ std::optional<Target> Greedy(Kitchen& kitchen) {
         best = Cheapest(options, false);
     }
     // Levels pay less and less, so the next station (or world, whichever is
-    // nearer) is saved for once no level would bring it closer.
+    // nearer) is saved for once no level would bring it closer. The manager
+    // is never put off for a station: it is what lets the crews grow.
     std::optional<Option> goal = GoalFor(kitchen, NextWorld(kitchen));
+    const bool hiresManager =
+        best != nullptr && std::find(best->bundle.begin(), best->bundle.end(),
+                                     Purchase{PurchaseKind::Manager}) != best->bundle.end();
     const std::optional<Option> station = GoalFor(kitchen, NextStation(kitchen));
-    if (station && (!goal || station->price < goal->price)) {
+    if (station && !hiresManager && (!goal || station->price < goal->price)) {
         goal = station;
     }
     return TowardsGoal(kitchen, best, goal);
