@@ -80,11 +80,11 @@ class ScriptedHttpClient final : public platform::HttpClient {
 
 class CoreHarness {
   public:
-    explicit CoreHarness(nlohmann::json settings = nlohmann::json::object())
+    explicit CoreHarness(nlohmann::json settingsJson = nlohmann::json::object())
         : templates(MakeRecordTemplates()),
           saves(folder.Storage(), records, *templates),
           preferences(folder.Storage()),
-          settings(std::move(settings)),
+          settings(std::move(settingsJson)),
           clock(engine::TimePoint(std::chrono::seconds(1'800'000'000)), std::chrono::seconds(0)),
           random(5),
           session(folder.Path(), random),
