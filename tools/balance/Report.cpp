@@ -146,7 +146,9 @@ void WriteSvgChart(std::ostream& out, const std::vector<MinuteSample>& samples) 
         << "<text x=\"" << frame.left << "\" y=\"28\" font-size=\"16\">Income per minute and "
         << "cash over game time (log scale)</text>\n";
     // Horizontal lines at every power of ten, labelled in the game's short form.
-    for (double decade = range.low; decade <= range.high; decade += 1.0) {
+    // At most about a dozen labelled lines, at every k-th power of ten.
+    const double labelStep = std::ceil((range.high - range.low) / 12.0);
+    for (double decade = range.low; decade <= range.high; decade += labelStep) {
         const double y =
             frame.top + frame.PlotHeight() * (range.high - decade) / (range.high - range.low);
         out << "<line x1=\"" << frame.left << "\" x2=\"" << frame.width - frame.right << "\" y1=\""
