@@ -1,6 +1,8 @@
 #include "app/headless/ViewProbe.h"
 
+#include "engine/app/App.h"
 #include "engine/render/GameView.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/Text.h"
 
 namespace mg {
@@ -24,11 +26,18 @@ bool ViewProbe::IsVisible(engine::Node& node) {
 }
 
 engine::Status ViewProbe::Screenshot(const std::filesystem::path& file) {
-    // The off-screen surface keeps the last frame drawn, so it can be saved
-    // between frames without running another one.
-    std::string error;
-    if (!view_.GetRenderer().SavePng(file.string(), &error)) {
-        return engine::Status::Failure("could not save " + file.string() + ": " + error);
+    // The scene renderer saves at the one moment a frame is complete.
+    std::optional<std::string> failure;
+    view_.GetSceneRenderer().RequestScreenshot(file.string(),
+                                               [&](bool saved, const std::string& error) {
+                                                   if (!saved) {
+                                                       failure = error;
+                                                   }
+                                               });
+    view_.GetSceneRenderer().Render(app_.ActiveScene());
+    if (failure) {
+        return engine::Status::Failure("could not save the screenshot " + file.string() + ": " +
+                                       *failure);
     }
     return engine::Status::Ok();
 }

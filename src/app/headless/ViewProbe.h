@@ -1,20 +1,22 @@
 // ViewProbe: the script driver's eyes on the real view. Tap points and
 // visibility are the view's own answers (the same maths input uses); a node's
 // text is that of its Text, or of the first Text below it (a button's
-// label); a screenshot is the off-screen renderer's last frame.
+// label). A screenshot draws the scene as it stands and saves that picture,
+// so it works whether or not frames are being drawn.
 #pragma once
 
 #include "app/script/ScriptProbe.h"
 
 namespace mg::engine {
+class App;
 class GameView;
-}
+}  // namespace mg::engine
 
 namespace mg {
 
 class ViewProbe final : public ScriptProbe {
   public:
-    explicit ViewProbe(engine::GameView& view) : view_(view) {}
+    ViewProbe(engine::App& app, engine::GameView& view) : app_(app), view_(view) {}
 
     std::optional<SDL_FPoint> TapPoint(const engine::Node& node) override;
     std::optional<std::string> TextOf(const engine::Node& node) override;
@@ -22,6 +24,7 @@ class ViewProbe final : public ScriptProbe {
     engine::Status Screenshot(const std::filesystem::path& file) override;
 
   private:
+    engine::App& app_;
     engine::GameView& view_;
 };
 

@@ -155,9 +155,13 @@ int RunHeadless(const LaunchOptions& options, const std::vector<ScriptCommand>& 
                 engine::App& app, engine::GameView& view, SystemServices& services,
                 std::ostream& out, std::ostream& err) {
     FrameDriver driver(app, *services.virtualClock);
+    // Nothing in the game reads what was drawn, and drawing in software is
+    // nearly all of a headless frame's cost, so a headless run draws only
+    // when a picture is asked for: the same state, hundreds of times faster.
+    app.SetRenderPass(nullptr);
+    ViewProbe probe(app, view);
     int exitCode = 0;
     if (options.script) {
-        ViewProbe probe(view);
         ScriptRunner runner(driver, services.settings, probe, options.script->filename().string(),
                             [&](std::string_view key) {
                                 if (key.starts_with("safeArea")) {
@@ -176,10 +180,8 @@ int RunHeadless(const LaunchOptions& options, const std::vector<ScriptCommand>& 
         driver.RunFrames(frames);
     }
     if (options.screenshot) {
-        std::string error;
-        if (!view.GetRenderer().SavePng(options.screenshot->string(), &error)) {
-            err << "marlowgate: could not save the screenshot " << options.screenshot->string()
-                << ": " << error << "\n";
+        if (auto saved = probe.Screenshot(*options.screenshot); !saved) {
+            err << "marlowgate: " << saved.Message() << "\n";
             exitCode = kExitFailure;
         }
     }
