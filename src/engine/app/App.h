@@ -64,6 +64,7 @@ class App {
     // One frame that took `realSeconds` of real time.
     void Frame(double realSeconds);
     // `frames` frames of `frameSeconds` each: the headless runner's step.
+    // Stops early once quit has been requested.
     void Step(double frameSeconds, int frames = 1);
     // The desktop loop: real time, paced to the target frame rate, until quit.
     // Waits for events instead of spinning while paused.

@@ -10,7 +10,9 @@
 //
 // Activation: a node is active in the hierarchy when it and every ancestor are
 // active. Changing that delivers OnEnable/OnDisable to the enabled components of
-// the affected subtree, parents before children.
+// the affected subtree, parents before children; components that never woke
+// (their node was hidden since they were added) get Awake first. Leaving the
+// active hierarchy ends the routines of the subtree's components.
 #pragma once
 
 #include "engine/scene/Component.h"

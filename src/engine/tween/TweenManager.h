@@ -9,7 +9,9 @@
 //
 // Each tween may be linked to a node: it waits (paused) while that node is not
 // in the live tree, and dies with it. Tweens are keyed by target (the node,
-// the fadable, or any key given to To) for Kill(target) and IsTweening(target).
+// the fadable, or any key given to To) for Kill(target) and IsTweening(target);
+// a sequence matches a target when any tween inside it does, so killing a
+// node's tweens also stops the sequences that move it.
 // Tweens created or killed during an update are added or removed after it.
 #pragma once
 
