@@ -40,6 +40,12 @@ class Scene {
     // The first node active in the hierarchy with this tag, depth first.
     Node* FindWithTag(std::string_view tag) const;
     std::vector<Node*> FindAllWithTag(std::string_view tag) const;
+    // The first component of type T on a node active in the hierarchy, depth
+    // first: how a service found "in the scene on first use" is found.
+    template <class T>
+    T* FindComponent() const {
+        return root_->GetComponentInChildren<T>();
+    }
     // Every node of the tree depth first, parents before children (root
     // excluded); for passes that must not trip over changes they cause.
     std::vector<Node*> Snapshot() const;

@@ -36,6 +36,12 @@ TEST(NodeTest, FindsByPathIncludingInactiveAndByTagOnlyWhenActive) {
     EXPECT_EQ(scene.FindWithTag("Toast"), &toast);
     EXPECT_EQ(scene.FindAllWithTag("Toast").size(), 1u);
     EXPECT_EQ(scene.FindWithTag("None"), nullptr);
+
+    struct Marker : Component {};
+    auto& hiddenMarker = hidden.AddComponent<Marker>();
+    EXPECT_EQ(scene.FindComponent<Marker>(), nullptr);
+    hidden.SetActive(true);
+    EXPECT_EQ(scene.FindComponent<Marker>(), &hiddenMarker);
 }
 
 TEST(NodeTest, LifecycleRunsAwakeEnableStartBeforeTheFirstUpdate) {
