@@ -72,6 +72,15 @@ std::uint32_t SeedFor(const engine::Settings& settings, bool headless) {
     return std::random_device{}();
 }
 
+// The device log's file for the length of a run, closed on every way out.
+class LogFileSession {
+  public:
+    explicit LogFileSession(const fs::path& folder) { engine::DeviceLog::Start(folder); }
+    ~LogFileSession() { engine::DeviceLog::Stop(); }
+    LogFileSession(const LogFileSession&) = delete;
+    LogFileSession& operator=(const LogFileSession&) = delete;
+};
+
 // The services every run has, owned here for the length of the run.
 struct SystemServices {
     SystemServices(const LaunchOptions& options, const engine::Storage& dataFolder,
@@ -216,7 +225,7 @@ int RunGame(const LaunchOptions& options, std::string_view version, std::ostream
         err << "marlowgate: " << storage.Message() << "; choose another with --data-dir DIR\n";
         return kExitFailure;
     }
-    engine::DeviceLog::Start(storage.Value().Folder());
+    const LogFileSession logFile(storage.Value().Folder());
     spdlog::info("Marlowgate {} starting; data folder {}", version,
                  storage.Value().Folder().string());
 
