@@ -134,8 +134,7 @@ bool Kitchen::IsOffered(const Purchase& purchase) const {
             }
             const auto& station = *world.workstationList[purchase.index];
             return IsOpen(station) && station.level < MultiplierUtil::kMaxLevel &&
-                   market.level >= kCrewLevelForStationLevels &&
-                   delivery.level >= kCrewLevelForStationLevels;
+                   StationLevelsShown();
         }
         case PurchaseKind::MarketLevel:
             return ManagerHired() && market.level < MultiplierUtil::kMaxLevel;
@@ -463,6 +462,11 @@ std::int32_t Kitchen::HighestStationLevel() const {
         }
     }
     return highest;
+}
+
+bool Kitchen::StationLevelsShown() const {
+    return World().marketStatsData->level >= kCrewLevelForStationLevels &&
+           World().deliveryStatsData->level >= kCrewLevelForStationLevels;
 }
 
 bool Kitchen::ManagerHired() const {

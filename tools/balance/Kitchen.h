@@ -89,6 +89,8 @@ class Kitchen {
     std::int32_t HighestStationLevel() const;
     std::int32_t ChefsHired() const noexcept { return chefsHired_; }
     bool ManagerHired() const;
+    // Station level buttons show once both crews are past level 1.
+    bool StationLevelsShown() const;
     bool MapUnlocked() const noexcept { return mapUnlocked_; }
     bool BoostUnlocked() const;
     // A station is open and has no chef, and no chef is free for it.

@@ -69,9 +69,7 @@ std::vector<Purchase> Wishes(const Kitchen& kitchen) {
             wishes.push_back(offer);
         }
     }
-    const bool stationLevelsHidden = world.marketStatsData->level < kCrewLevelForStationLevels ||
-                                     world.deliveryStatsData->level < kCrewLevelForStationLevels;
-    if (stationLevelsHidden) {
+    if (!kitchen.StationLevelsShown()) {
         for (std::int32_t i = 0; i < static_cast<std::int32_t>(world.workstationList.size()); ++i) {
             if (world.workstationList[i]->isActive.Value()) {
                 wishes.push_back({PurchaseKind::StationLevel, i});
@@ -98,7 +96,7 @@ void AddFollowUpLevels(Kitchen& kitchen, Option& option, const BigDouble& income
                 levels.push_back({crew});
             }
         }
-        if (kitchen.IsOffered({PurchaseKind::StationLevel, 0})) {
+        if (kitchen.StationLevelsShown()) {
             levels.push_back({PurchaseKind::StationLevel, newStation});
         }
         std::optional<Option> best;

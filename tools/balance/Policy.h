@@ -4,21 +4,26 @@
 // it and asks again. Options are weighed as bundles, so that a purchase which
 // only opens the way is judged by what it opens: the idle manager with the
 // crew level it unlocks, the first crew levels with the station level they
-// reveal, a new station with the chef it needs. Every bundle is priced and its
-// income measured on the real records (Kitchen::Preview).
+// reveal, a new station with its chef and the few levels that let the crews
+// keep up with a longer column. When two bottlenecks are level no single
+// level gains, so pairs of levels (a crew with the other crew, or with a
+// station) are weighed too. Every bundle is priced and its income measured on
+// the real records (Kitchen::Preview).
 //
 //   greedy    the bundle with the most income gained per cash spent;
 //   cheapest  the cheapest bundle, whatever it gains;
 //   ladder    a new player following the tutorial: first station, its chef,
 //             the manager, a first market and delivery level, then each next
-//             station as soon as it is affordable, levelling in between the
-//             cheapest thing that raises income.
+//             station as soon as it is affordable, levelling in between
+//             whatever gains the most per cash.
 //
-// The next world is a goal rather than an investment. greedy and cheapest
-// save for it as soon as no purchase would reach it sooner (a purchase is
-// worth making first only if its extra income pays back its price before the
-// world is affordable); the ladder saves for its next station the same way,
-// and buys the world once it can.
+// Goals: some purchases are worth saving for rather than weighing against a
+// level. A purchase is made first only if its extra income pays back its
+// price before the goal is affordable (DelaysGoal). greedy's goal is the next
+// station or the next world, whichever is cheaper (the manager is never put
+// off for a station); cheapest's is the next world; the ladder's is its next
+// station, and it buys the world as soon as it can. A world is bought only
+// with the cash for its first station and chef in hand as well.
 #pragma once
 
 #include "balance/Kitchen.h"

@@ -167,7 +167,8 @@ class Run {
         const double end = options_.hours * kSecondsPerHour;
         baseIncome_ = kitchen_.IncomePerMinute();
         tracker_.Observe(kitchen_, 0.0);
-        std::optional<double> zeroSince;
+        // When income last became zero; negative while it is not.
+        double zeroSince = -1.0;
         double nextSample = 0.0;
         double seconds = 0.0;
         for (; seconds <= end; seconds += options_.stepSeconds) {
@@ -181,10 +182,10 @@ class Run {
                 nextSample += kSecondsPerMinute;
             }
             if (income > BigDouble::Zero() || kitchen_.NextUnlockEnd()) {
-                zeroSince.reset();
-            } else if (!zeroSince) {
+                zeroSince = -1.0;
+            } else if (zeroSince < 0.0) {
                 zeroSince = seconds;
-            } else if (seconds - *zeroSince >= options_.blockedAfterSeconds) {
+            } else if (seconds - zeroSince >= options_.blockedAfterSeconds) {
                 result_.blocked = DiagnoseBlock(kitchen_);
                 break;
             }
