@@ -38,7 +38,7 @@ TEST(FirstStartScript, PlaysThroughOnTheStartupScenes) {
     ASSERT_TRUE(script) << script.Message();
 
     FrameDriver driver(h.app, h.clock);
-    ViewProbe probe(view);
+    ViewProbe probe(h.app, view);
     ScriptRunner runner(driver, h.settings, probe, "first_start.mgs");
     const auto outcome = runner.Run(script.Value());
     EXPECT_FALSE(outcome.Failed()) << outcome.message;
