@@ -29,6 +29,8 @@ TEST(FirstStartScript, PlaysThroughOnTheStartupScenes) {
     options.assets = engine::AssetFolder(MARLOWGATE_ASSET_DIR);
     options.audio.openDevice = false;
     engine::GameView view(h.app, options);
+    // As a headless run: nothing is drawn unless a picture is asked for.
+    h.app.SetRenderPass(nullptr);
     h.Boot();
 
     std::ifstream in(std::string(MARLOWGATE_SOURCE_DIR) + "/tests/scenes/first_start.mgs");
