@@ -121,6 +121,13 @@ void PrintMilestones(std::ostream& out, const SimulationResult& result) {
             << std::right << std::setw(10) << FormatGameTime(milestone.seconds) << "  "
             << std::setw(12) << Shown(milestone.incomePerMinute) << '\n';
     }
+    if (!result.unreached.empty()) {
+        out << "Not reached:";
+        for (std::size_t i = 0; i < result.unreached.size(); ++i) {
+            out << (i == 0 ? " " : ", ") << result.unreached[i];
+        }
+        out << '\n';
+    }
 }
 
 void WriteCsv(std::ostream& out, const std::vector<MinuteSample>& samples) {

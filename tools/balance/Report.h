@@ -17,7 +17,8 @@ namespace mg::balance {
 
 std::string FormatGameTime(double seconds);
 
-// One line per milestone: name, game time, income per minute after it.
+// One line per milestone: name, game time, income per minute after it; then
+// the fixed milestones not reached.
 void PrintMilestones(std::ostream& out, const SimulationResult& result);
 
 // Header, then one row per simulated minute:

@@ -58,6 +58,25 @@ class MilestoneTracker {
 
     std::vector<Milestone> Take() { return std::move(milestones_); }
 
+    std::vector<std::string> Unreached(const Economy& economy) const {
+        std::vector<std::string> fixed{"First chef hired"};
+        for (std::size_t i = 0; i < economy.AllWorlds.size(); ++i) {
+            const std::string& name = economy.AllWorlds[i]->WorldName;
+            if (i > 0) {
+                fixed.push_back(name + " unlocked");
+            }
+            fixed.push_back(name + " manager");
+        }
+        fixed.insert(fixed.end(), {"First level 100", "First level 500"});
+        std::vector<std::string> unreached;
+        for (const std::string& name : fixed) {
+            if (!seen_.contains(name)) {
+                unreached.push_back(name);
+            }
+        }
+        return unreached;
+    }
+
   private:
     void Reach(const std::string& name, double seconds, const BigDouble& income) {
         if (seen_.insert(name).second) {
@@ -193,6 +212,7 @@ class Run {
         }
         result_.endSeconds = std::min(seconds, end);
         result_.milestones = tracker_.Take();
+        result_.unreached = tracker_.Unreached(kitchen_.Records());
         result_.cash = kitchen_.Cash();
         result_.incomePerMinute = baseIncome_;
         result_.world = kitchen_.World().WorldName;

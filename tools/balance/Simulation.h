@@ -71,6 +71,9 @@ struct PurchaseRecord {
 
 struct SimulationResult {
     std::vector<Milestone> milestones;
+    // The fixed milestones the run did not reach (the first chef, each
+    // world's unlock and manager, the first levels 100 and 500).
+    std::vector<std::string> unreached;
     std::vector<MinuteSample> samples;
     std::vector<PurchaseRecord> purchases;
     // Why income stayed at zero; empty when the run went its full length.
