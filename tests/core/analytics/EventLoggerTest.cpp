@@ -141,5 +141,19 @@ TEST_F(EventLoggerTest, KeepsTheOrderOfEventsAndOnlyLogsWhenTheServerIsDown) {
     EXPECT_TRUE(sawException);
 }
 
+TEST_F(EventLoggerTest, AnEmptyServerAddressTurnsPostingOff) {
+    EventLogger::Configure({&http_, "", 2s, nullptr});
+    EventLogger::SetGame("marlowgate");
+    EventLogger::LogEvent("GameStart");
+    EXPECT_EQ(http_.Pending(), 0u);
+    bool logged = false;
+    for (const auto& line : log_.Messages()) {
+        logged |= line.rfind("[ZORVIK Logger] Event Log Request: ", 0) == 0;
+    }
+    EXPECT_TRUE(logged);
+    Drain();
+    EXPECT_TRUE(ReceivedSoFar().empty());
+}
+
 }  // namespace
 }  // namespace mg

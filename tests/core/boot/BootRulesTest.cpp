@@ -68,5 +68,20 @@ TEST(CountryLookup, OnlyAWellFormedSuccessfulAnswerNamesACountry) {
     }
 }
 
+TEST(CountryLookup, AnEmptyAddressTurnsTheLookUpOff) {
+    struct NoNetwork final : platform::HttpClient {
+        int sent = 0;
+        void Send(platform::HttpRequest, platform::HttpCallback) override { ++sent; }
+        std::size_t DispatchCompleted() override { return 0; }
+        std::size_t Pending() const override { return 0; }
+    } http;
+    engine::Settings settings(nlohmann::json::parse(R"({"geolocation":{"url":""}})"));
+    const auto state = CountryLookup::Send(http, settings);
+    EXPECT_EQ(http.sent, 0);
+    EXPECT_TRUE(state->done);
+    EXPECT_FALSE(state->sent);
+    EXPECT_EQ(CountryLookup::CountryOf(*state), "");
+}
+
 }  // namespace
 }  // namespace mg
