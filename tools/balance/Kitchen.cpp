@@ -109,17 +109,34 @@ std::vector<Purchase> Kitchen::Offers() const {
             offers.push_back({kind});
         }
     }
-    if (const auto first = FirstInactiveWorksation(world)) {
-        const auto index = static_cast<std::int32_t>(
-            std::find(stations.begin(), stations.end(), first) - stations.begin());
-        if (!unlockEnds_.contains(index)) {
-            offers.push_back({PurchaseKind::NextStation, index});
+    for (const auto& offer : {NextStationOffer(), NextWorldOffer()}) {
+        if (offer) {
+            offers.push_back(*offer);
         }
     }
-    if (const auto next = NextLockedWorld(); next && mapUnlocked_) {
-        offers.push_back({PurchaseKind::World, *next});
-    }
     return offers;
+}
+
+std::optional<Purchase> Kitchen::NextStationOffer() const {
+    const auto& stations = World().workstationList;
+    const auto first = FirstInactiveWorksation(World());
+    if (!first) {
+        return std::nullopt;
+    }
+    const auto index = static_cast<std::int32_t>(
+        std::find(stations.begin(), stations.end(), first) - stations.begin());
+    if (unlockEnds_.contains(index)) {
+        return std::nullopt;
+    }
+    return Purchase{PurchaseKind::NextStation, index};
+}
+
+std::optional<Purchase> Kitchen::NextWorldOffer() const {
+    const auto next = NextLockedWorld();
+    if (!next || !mapUnlocked_) {
+        return std::nullopt;
+    }
+    return Purchase{PurchaseKind::World, *next};
 }
 
 bool Kitchen::IsOffered(const Purchase& purchase) const {
@@ -145,10 +162,9 @@ bool Kitchen::IsOffered(const Purchase& purchase) const {
         case PurchaseKind::Manager:
             return !ManagerHired() && FirstWorkstationUnlocked(world);
         case PurchaseKind::NextStation:
-        case PurchaseKind::World: {
-            const auto offers = Offers();
-            return std::find(offers.begin(), offers.end(), purchase) != offers.end();
-        }
+            return NextStationOffer() == purchase;
+        case PurchaseKind::World:
+            return NextWorldOffer() == purchase;
     }
     return false;
 }

@@ -58,6 +58,10 @@ class Kitchen {
     // Everything a button offers right now, affordable or not.
     std::vector<Purchase> Offers() const;
     bool IsOffered(const Purchase& purchase) const;
+    // The first locked station, unless its timer runs; the next world, once
+    // the map is there.
+    std::optional<Purchase> NextStationOffer() const;
+    std::optional<Purchase> NextWorldOffer() const;
     // The price in the present state.
     BigDouble Price(const Purchase& purchase) const;
     bool CanAfford(const Purchase& purchase) const { return Price(purchase) <= cash_; }

@@ -190,15 +190,6 @@ const Option* Cheapest(const std::vector<Option>& options, bool mustGain) {
     return best;
 }
 
-std::optional<Purchase> NextWorld(const Kitchen& kitchen) {
-    for (const Purchase& offer : kitchen.Offers()) {
-        if (offer.kind == PurchaseKind::World) {
-            return offer;
-        }
-    }
-    return std::nullopt;
-}
-
 Target Plain(const Kitchen& kitchen, const Purchase& purchase) {
     return {purchase, kitchen.Price(purchase)};
 }
@@ -246,15 +237,6 @@ std::optional<Option> GoalFor(Kitchen& kitchen, const std::optional<Purchase>& p
     return goal;
 }
 
-std::optional<Purchase> NextStation(const Kitchen& kitchen) {
-    for (const Purchase& offer : kitchen.Offers()) {
-        if (offer.kind == PurchaseKind::NextStation) {
-            return offer;
-        }
-    }
-    return std::nullopt;
-}
-
 std::optional<Target> Greedy(Kitchen& kitchen) {
     std::vector<Option> options = WeighOptions(kitchen);
     const Option* best = MostGainPerCash(options);
@@ -265,11 +247,11 @@ std::optional<Target> Greedy(Kitchen& kitchen) {
     // Levels pay less and less, so the next station (or world, whichever is
     // nearer) is saved for once no level would bring it closer. The manager
     // is never put off for a station: it is what lets the crews grow.
-    std::optional<Option> goal = GoalFor(kitchen, NextWorld(kitchen));
+    std::optional<Option> goal = GoalFor(kitchen, kitchen.NextWorldOffer());
     const bool hiresManager =
         best != nullptr && std::find(best->bundle.begin(), best->bundle.end(),
                                      Purchase{PurchaseKind::Manager}) != best->bundle.end();
-    const std::optional<Option> station = GoalFor(kitchen, NextStation(kitchen));
+    const std::optional<Option> station = GoalFor(kitchen, kitchen.NextStationOffer());
     if (station && !hiresManager && (!goal || station->price < goal->price)) {
         goal = station;
     }
@@ -278,17 +260,13 @@ std::optional<Target> Greedy(Kitchen& kitchen) {
 
 std::optional<Target> CheapestFirst(Kitchen& kitchen) {
     const std::vector<Option> options = WeighOptions(kitchen);
-    return TowardsGoal(kitchen, Cheapest(options, false), GoalFor(kitchen, NextWorld(kitchen)));
+    return TowardsGoal(kitchen, Cheapest(options, false),
+                       GoalFor(kitchen, kitchen.NextWorldOffer()));
 }
 
 std::optional<Target> Ladder(Kitchen& kitchen) {
     const WorldData& world = kitchen.World();
-    std::optional<Purchase> nextStation;
-    for (const Purchase& offer : kitchen.Offers()) {
-        if (offer.kind == PurchaseKind::NextStation) {
-            nextStation = offer;
-        }
-    }
+    const std::optional<Purchase> nextStation = kitchen.NextStationOffer();
     if (kitchen.OpenStations() == 0 && nextStation) {
         return Plain(kitchen, *nextStation);
     }
@@ -304,7 +282,7 @@ std::optional<Target> Ladder(Kitchen& kitchen) {
     if (world.deliveryStatsData->level < kCrewLevelForStationLevels) {
         return Plain(kitchen, {PurchaseKind::DeliveryLevel});
     }
-    const std::optional<Purchase> nextWorld = NextWorld(kitchen);
+    const std::optional<Purchase> nextWorld = kitchen.NextWorldOffer();
     if (const auto worldGoal = GoalFor(kitchen, nextWorld);
         worldGoal && !(kitchen.Cash() < worldGoal->price)) {
         return FirstStep(kitchen, *worldGoal);
