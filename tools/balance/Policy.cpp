@@ -274,7 +274,14 @@ std::optional<Target> Ladder(Kitchen& kitchen) {
         return Plain(kitchen, {PurchaseKind::Chef});
     }
     if (kitchen.IsOffered({PurchaseKind::Manager})) {
-        return Plain(kitchen, {PurchaseKind::Manager});
+        // The tutorial's arrows show each as soon as it is affordable, so
+        // whichever costs less is taken first.
+        const Target manager = Plain(kitchen, {PurchaseKind::Manager});
+        if (const auto station = GoalFor(kitchen, nextStation);
+            station && station->price < manager.reserve) {
+            return FirstStep(kitchen, *station);
+        }
+        return manager;
     }
     if (world.marketStatsData->level < kCrewLevelForStationLevels) {
         return Plain(kitchen, {PurchaseKind::MarketLevel});

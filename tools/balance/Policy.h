@@ -12,10 +12,11 @@
 //
 //   greedy    the bundle with the most income gained per cash spent;
 //   cheapest  the cheapest bundle, whatever it gains;
-//   ladder    a new player following the tutorial: first station, its chef,
-//             the manager, a first market and delivery level, then each next
-//             station as soon as it is affordable, levelling in between
-//             whatever gains the most per cash.
+//   ladder    a new player following the tutorial's arrows: the first
+//             station and its chef, then the manager or a next station,
+//             whichever is affordable first, a first market and delivery
+//             level, then each next station as soon as it is affordable,
+//             levelling in between whatever gains the most per cash.
 //
 // Goals: some purchases are worth saving for rather than weighing against a
 // level. A purchase is made first only if its extra income pays back its
