@@ -1,7 +1,7 @@
-// The first-start script played on the real boot and main scenes through the
-// headless view, the frame driver and the script runner, exactly as the
-// binary runs an end-to-end script: so the script is proved here while the
-// binary still starts on the engine's demo scene.
+// The first-start script played in-process on the real boot and main scenes,
+// through the headless view, the frame driver and the script runner, as the
+// binary plays it in tests/e2e; here the test can also look into the data
+// folder afterwards and find the six save files.
 #include "app/headless/FrameDriver.h"
 #include "app/headless/ViewProbe.h"
 #include "app/script/ScriptParser.h"
@@ -33,7 +33,7 @@ TEST(FirstStartScript, PlaysThroughOnTheStartupScenes) {
     h.app.SetRenderPass(nullptr);
     h.Boot();
 
-    std::ifstream in(std::string(MARLOWGATE_SOURCE_DIR) + "/tests/scenes/first_start.mgs");
+    std::ifstream in(std::string(MARLOWGATE_SOURCE_DIR) + "/tests/e2e/first_start.mgs");
     std::stringstream text;
     text << in.rdbuf();
     auto script = ParseScript(text.str(), "first_start.mgs");

@@ -3,7 +3,9 @@
 #include "app/headless/FrameDriver.h"
 #include "app/headless/RunSummary.h"
 #include "app/headless/ViewProbe.h"
-#include "app/scenes/LoadingDemoScene.h"
+#include "app/scenes/CoreServiceHost.h"
+#include "app/scenes/LoadingScene.h"
+#include "app/scenes/MainScene.h"
 #include "app/script/ScriptParser.h"
 #include "app/script/ScriptRunner.h"
 #include "engine/app/App.h"
@@ -261,8 +263,19 @@ int RunGame(const LaunchOptions& options, std::string_view version, std::ostream
     ApplySafeArea(services->settings, view->GetScreen());
     app.SetTargetFrameRate(kTargetFrameRate);
 
-    RegisterLoadingDemoScene(app.Scenes());
-    app.Scenes().LoadSceneNow(kLoadingSceneName);
+    // The game's own services: declared after the app, so they are withdrawn
+    // before the app tears the last scene down.
+    std::unique_ptr<CoreServiceHost> core;
+    try {
+        core = std::make_unique<CoreServiceHost>(CoreServiceHost::Inputs{
+            app, services->storage, services->settings, services->preferences, services->device,
+            *services->clock, services->random, view->GetData()});
+    } catch (const std::exception& error) {
+        err << "marlowgate: cannot start the game: " << error.what() << "\n";
+        return kExitFailure;
+    }
+    RegisterStartupScenes(app.Scenes());
+    app.Scenes().LoadSceneNow(kBootSceneName);
 
     int exitCode = 0;
     if (options.headless) {

@@ -1,6 +1,6 @@
 #include "app/scenes/LoadingScene.h"
 
-#include "app/scenes/DemoComponents.h"
+#include "app/scenes/GentleBob.h"
 #include "core/boot/AppsFlyerObjectScript.h"
 #include "core/boot/RegionHelper.h"
 #include "core/boot/SceneLoader.h"

@@ -35,26 +35,28 @@ class GameLauncherTest : public ::testing::Test {
 };
 
 TEST_F(GameLauncherTest, GoodScriptEndsWithTheSummary) {
-    EXPECT_EQ(RunScript("wait 0.5\ntap Loading/Card/TapButton\n"
-                        "expect-text Loading/Card/TapCount \"Taps: 1\"\n"
+    EXPECT_EQ(RunScript("wait 4\n"
+                        "expect-text MainCanvas/WorldSummary \"New York  \u00b7  25\"\n"
                         "screenshot " +
                         (folder_.Path() / "shot.png").string() + "\n"),
               0)
         << err_.str();
     EXPECT_EQ(err_.str(), "");
     const std::string summary = out_.str();
-    EXPECT_NE(summary.find("Frames: 32\n"), std::string::npos) << summary;
-    EXPECT_NE(summary.find("Scene: Loading\n"), std::string::npos) << summary;
-    EXPECT_NE(summary.find("Taps: 1\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("Frames: 240\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("Scene: Main\n"), std::string::npos) << summary;
     EXPECT_TRUE(std::filesystem::file_size(folder_.Path() / "shot.png") > 1000);
     EXPECT_TRUE(std::filesystem::exists(folder_.Path() / "data" / "marlowgate.log"));
+    EXPECT_TRUE(std::filesystem::exists(folder_.Path() / "data" / "economy.100.sa"));
 }
 
 TEST_F(GameLauncherTest, FailedExpectationExitsOneWithExpectedAndFound) {
-    EXPECT_EQ(RunScript("expect-text Loading/Card/TapCount \"Taps: 5\"\nquit\n"), kExitFailure);
+    EXPECT_EQ(RunScript("expect-text SceneLoader/LoadingScreen/Card/Progress/Percent \"50%\"\n"
+                        "quit\n"),
+              kExitFailure);
     EXPECT_EQ(err_.str(),
-              "marlowgate: test.mgs:1: expect-text Loading/Card/TapCount \"Taps: 5\": expected "
-              "text \"Taps: 5\", found \"Taps: 0\"\n");
+              "marlowgate: test.mgs:1: expect-text SceneLoader/LoadingScreen/Card/Progress/Percent "
+              "\"50%\": expected text \"50%\", found \"0%\"\n");
 }
 
 TEST_F(GameLauncherTest, MalformedScriptExitsTwoBeforeStarting) {

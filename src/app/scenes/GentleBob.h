@@ -1,0 +1,24 @@
+// Bobs its node up and down around where it was placed. Each copy takes its own
+// phase, so a row of pictures ripples instead of jumping together.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace mg {
+
+class GentleBob : public engine::Component {
+  public:
+    GentleBob(float height, double phase) : height_(height), phase_(phase) {}
+
+  protected:
+    void Start() override;
+    void Update(double dt) override;
+
+  private:
+    float height_;
+    double phase_;
+    double time_ = 0.0;
+    float baseY_ = 0.0f;
+};
+
+}  // namespace mg
