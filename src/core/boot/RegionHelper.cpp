@@ -29,10 +29,7 @@ engine::Routine RegionHelper::Locate() {
         co_return;  // the look-up is turned off: nothing to show
     }
     text->SetText(kLocating);
-    // A named awaiter: GCC 12 destroys a temporary holding a lambda twice
-    // when it is awaited directly.
-    engine::WaitUntil answered([state] { return state->done; });
-    co_await answered;
+    co_await engine::WaitUntil([&state] { return state->done; });
     if (state->response.NetworkError()) {
         text->SetText("error : " + state->response.error);
         co_return;

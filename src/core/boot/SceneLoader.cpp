@@ -164,10 +164,7 @@ void SceneLoader::UnhideAndLoadMain() {
 
 engine::Routine SceneLoader::DetectCountry() {
     const auto state = CountryLookup::Send(services_->http, services_->settings);
-    // A named awaiter: GCC 12 destroys a temporary holding a lambda twice
-    // when it is awaited directly.
-    engine::WaitUntil answered([state] { return state->done; });
-    co_await answered;
+    co_await engine::WaitUntil([&state] { return state->done; });
     NotThreadSafePlayerPref::Instance().Country = CountryLookup::CountryOf(*state);
 }
 

@@ -76,11 +76,11 @@ void WaitFrames::await_suspend(Routine::Handle handle) const noexcept {
     p.resumeFrame = p.waitFrame + frames;
 }
 
-void WaitUntil::await_suspend(Routine::Handle handle) noexcept {
+void WaitUntil::await_suspend(Routine::Handle handle) const noexcept {
     Routine::promise_type& p = handle.promise();
     p.wait = Routine::WaitKind::Until;
     p.waitFrame = FrameOf(p);
-    p.until = std::move(predicate);
+    p.until = condition;
 }
 
 }  // namespace mg::engine

@@ -177,7 +177,7 @@ bool RoutineScheduler::Resume(Entry& entry) {
         return true;
     }
     waiting.wait = Routine::WaitKind::None;
-    waiting.until = nullptr;
+    waiting.until = {};
     ++resuming_;
     leaf.resume();
     --resuming_;

@@ -6,7 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
+#include <type_traits>
 
 namespace mg::engine {
 namespace {
@@ -132,6 +134,35 @@ TEST(RoutineSchedulerTest, NestsWaitsForFramesConditionsAndChildRoutines) {
     scheduler.Advance(0.1);
     EXPECT_THAT(log, ElementsAre("child start", "child end", "after child", "ready", "done"));
     EXPECT_EQ(scheduler.Count(), 0u);
+}
+
+// GCC 12 destroys the captures of a lambda written inside a co_await twice: a
+// condition holding a shared_ptr by value freed the state under its owner.
+TEST(RoutineSchedulerTest, AwaitingTemporariesReleasesWhatTheyHoldOnce) {
+    using SharedFlag = std::shared_ptr<bool>;
+    static_assert(
+        !std::is_constructible_v<WaitUntil, decltype([flag = SharedFlag()] { return *flag; })>);
+    static_assert(std::is_constructible_v<WaitUntil, decltype([flag = static_cast<bool*>(nullptr)] {
+                                              return *flag;
+                                          })>);
+
+    RoutineScheduler scheduler;
+    const auto flag = std::make_shared<bool>(false);
+    const auto child = [](SharedFlag shared) -> Routine {
+        co_await WaitUntil([&shared] { return *shared; });
+    };
+    const auto parent = [&child](SharedFlag shared) -> Routine {
+        co_await child(shared);
+        co_await WaitSeconds(0.1);
+    };
+    scheduler.Start(parent(flag));
+    EXPECT_EQ(flag.use_count(), 3);  // here, the parent's frame, the child's
+    *flag = true;
+    scheduler.Advance(0.1);
+    EXPECT_EQ(flag.use_count(), 2);
+    scheduler.Advance(0.1);
+    EXPECT_EQ(scheduler.Count(), 0u);
+    EXPECT_EQ(flag.use_count(), 1);
 }
 
 TEST(RoutineSchedulerTest, AnErrorEndsOnlyItsOwnRoutineAndReachesTheAwaitingOne) {
