@@ -1,6 +1,7 @@
 #include "app/launch/GameLauncher.h"
 
 #include "app/headless/FrameDriver.h"
+#include "app/headless/RecordsSummary.h"
 #include "app/headless/RunSummary.h"
 #include "app/headless/ViewProbe.h"
 #include "app/scenes/CoreServiceHost.h"
@@ -8,6 +9,7 @@
 #include "app/scenes/MainScene.h"
 #include "app/script/ScriptParser.h"
 #include "app/script/ScriptRunner.h"
+#include "core/game/CoreServices.h"
 #include "engine/app/App.h"
 #include "engine/base/SeededRandom.h"
 #include "engine/render/GameView.h"
@@ -199,6 +201,9 @@ int RunHeadless(const LaunchOptions& options, const std::vector<ScriptCommand>& 
     // The game hears a quit as on a real exit (it saves), unless the script
     // already quit.
     app.RequestQuit();
+    if (const auto* core = app.Services().Find<CoreServices>()) {
+        SummariseRecords(core->records, services.summary);
+    }
     PrintSummary(out, app, services);
     return exitCode;
 }

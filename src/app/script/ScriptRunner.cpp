@@ -166,9 +166,21 @@ std::string ScriptRunner::ExpectVisible(const ExpectVisibleCommand& command) {
 }
 
 std::string ScriptRunner::ExpectHidden(const ExpectHiddenCommand& command) {
-    // A missing node counts as hidden: dialogs are destroyed when they close.
-    engine::Node* node = FindNode(driver_.App().Scenes().Active(), command.path);
-    if (node != nullptr && node->IsActiveInHierarchy() && probe_.IsVisible(*node)) {
+    const engine::Scene& scene = driver_.App().Scenes().Active();
+    engine::Node* node = FindNode(scene, command.path);
+    if (node == nullptr) {
+        // A missing node counts as hidden, since dialogs are destroyed when they
+        // close; but its parent must exist, so a mistyped path still fails.
+        const auto slash = command.path.rfind('/');
+        if (slash != std::string::npos) {
+            const std::string_view parent = std::string_view(command.path).substr(0, slash);
+            if (FindNode(scene, parent) == nullptr) {
+                return "expected hidden, found " + DescribeMissing(scene, parent);
+            }
+        }
+        return {};
+    }
+    if (node->IsActiveInHierarchy() && probe_.IsVisible(*node)) {
         return "expected hidden, found it visible";
     }
     return {};

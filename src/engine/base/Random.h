@@ -6,7 +6,7 @@
 namespace mg::engine {
 
 class Random {
-public:
+  public:
     virtual ~Random() = default;
     // Uniform in [0, 1], both ends included.
     virtual float Value() = 0;

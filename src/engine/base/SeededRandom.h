@@ -2,15 +2,15 @@
 // the same numbers on every machine, which the tests rely on.
 #pragma once
 
+#include "engine/base/Random.h"
+
 #include <cstdint>
 #include <random>
-
-#include "engine/base/Random.h"
 
 namespace mg::engine {
 
 class SeededRandom final : public Random {
-public:
+  public:
     explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
 
     float Value() override { return Range(0.0f, 1.0f); }
@@ -31,7 +31,7 @@ public:
         return min + static_cast<int>(engine_() % span);
     }
 
-private:
+  private:
     std::mt19937 engine_;
 };
 

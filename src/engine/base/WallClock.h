@@ -15,7 +15,7 @@ using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 using TimePoint = std::chrono::time_point<std::chrono::system_clock, Ticks>;
 
 class WallClock {
-public:
+  public:
     virtual ~WallClock() = default;
     // The present instant, in UTC.
     virtual TimePoint Now() const = 0;

@@ -45,6 +45,10 @@ TEST_F(GameLauncherTest, GoodScriptEndsWithTheSummary) {
     const std::string summary = out_.str();
     EXPECT_NE(summary.find("Frames: 240\n"), std::string::npos) << summary;
     EXPECT_NE(summary.find("Scene: Main\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("Cash: 25\nSuper cash: 0\nWorld: New York\n"
+                           "Levels: market 1, delivery 1\n"),
+              std::string::npos)
+        << summary;
     EXPECT_TRUE(std::filesystem::file_size(folder_.Path() / "shot.png") > 1000);
     EXPECT_TRUE(std::filesystem::exists(folder_.Path() / "data" / "marlowgate.log"));
     EXPECT_TRUE(std::filesystem::exists(folder_.Path() / "data" / "economy.100.sa"));

@@ -193,6 +193,8 @@ TEST_F(ScriptRunnerTest, FailuresSayWhatWasExpectedAndFound) {
         {"expect-visible Nowhere/Deep",
          "expected visible, found no node 'Nowhere' under 'the scene root' (it has: Panel)"},
         {"expect-hidden Panel/Button", "expected hidden, found it visible"},
+        {"expect-hidden Panle/Dialog",
+         "expected hidden, found no node 'Panle' under 'the scene root' (it has: Panel)"},
         {"tap Panel/Hidden", "expected a visible node to tap, found it hidden"},
         {"tap Panel", "the node has no place on screen to tap"},
     };
