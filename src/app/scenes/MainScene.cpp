@@ -1,5 +1,6 @@
 #include "app/scenes/MainScene.h"
 
+#include "app/scenes/KitchenBackdrop.h"
 #include "app/scenes/LoadingScene.h"
 #include "core/amounts/CurrencyUtil.h"
 #include "core/game/CoreServices.h"
@@ -7,11 +8,13 @@
 #include "engine/app/App.h"
 #include "engine/render/Palette.h"
 #include "engine/render/Text.h"
+#include "engine/resources/Pictures.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
+#include "simulation/visuals/PictureAliases.h"
 
 #include <string>
 
@@ -44,20 +47,30 @@ class WorldSummary final : public engine::Component {
 }  // namespace
 
 void BuildMainScene(engine::SceneBuilder& builder) {
-    Node& game = builder.GetScene().CreateNode("Game");
+    engine::Scene& scene = builder.GetScene();
+    engine::App& app = *scene.GetApp();
+    // Headless tests run without a view, and so without pictures.
+    if (auto* pictures = app.Services().Find<engine::Pictures>()) {
+        RegisterPictureAliases(*pictures);
+    }
+
+    Node& game = scene.CreateNode("Game");
     game.AddComponent<Game>();
 
-    Node& canvas = builder.GetScene().CreateNode("MainCanvas");
+    BuildKitchenBackdrop(scene, app.Services().Get<CoreServices>().records.economy);
+
+    Node& canvas = scene.CreateNode("MainCanvas");
     canvas.SetTag("MainCanvas");
     canvas.AddComponent<engine::Canvas>();
-    Node& floor = canvas.CreateChild("Floor");
-    floor.AddComponent<engine::UiRect>().Fill();
-    floor.AddComponent<engine::Image>(palette::kFloorWarm).SetGradient(palette::kMustard);
 
     Node& summary = canvas.CreateChild("WorldSummary");
-    summary.AddComponent<engine::UiRect>(engine::Vec2{640.0f, 60.0f}, engine::Vec2{0.5f, 1.0f},
+    summary.AddComponent<engine::UiRect>(engine::Vec2{560.0f, 72.0f}, engine::Vec2{0.5f, 1.0f},
                                          engine::Vec2{0.5f, 1.0f});
-    summary.SetLocalPosition(0.0f, -40.0f);
+    summary.SetLocalPosition(0.0f, -36.0f);
+    // A cream pill keeps the line readable over any city's sky.
+    auto& pill = summary.AddComponent<engine::Image>(palette::kPanelCream, 36.0f);
+    pill.SetOutline(palette::kPanelEdge, 3.0f);
+    pill.SetShadow(palette::kPanelShadow, {0.0f, -5.0f});
     auto& text = summary.AddComponent<engine::Text>("", 40.0f, engine::FontWeight::Bold);
     text.SetColor(palette::kCocoa);
     summary.AddComponent<WorldSummary>();

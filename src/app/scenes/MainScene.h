@@ -1,6 +1,7 @@
-// The "Main" scene: the node carrying the game controller and the main canvas
-// (tag "MainCanvas") the kitchen, its crews and the HUD are built on. Until
-// the kitchen arrives the canvas shows the selected world and the cash.
+// The "Main" scene: the node carrying the game controller, the kitchen of the
+// selected world in world space (KitchenBackdrop) and the main canvas (tag
+// "MainCanvas") the HUD is built on; for now the canvas shows the selected
+// world and the cash.
 #pragma once
 
 #include <string_view>

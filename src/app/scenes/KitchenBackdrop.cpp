@@ -1,0 +1,83 @@
+#include "app/scenes/KitchenBackdrop.h"
+
+#include "app/scenes/WorkstationTemplate.h"
+#include "core/records/Economy.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Palette.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
+#include "simulation/visuals/BackgroundScroll.h"
+#include "simulation/visuals/StationDoorSprite.h"
+#include "simulation/visuals/WorkstationColumn.h"
+
+#include <cmath>
+#include <vector>
+
+namespace mg {
+namespace {
+
+constexpr float kViewHalfHeight = 8.0f;
+constexpr float kWorldWidth = 9.0f;
+constexpr float kTopMapHeight = 9.0f;
+constexpr float kFloorTileHeight = 9.0f;
+// The lanes the market and delivery crews walk, left and right of the
+// counters; the doors stand at their heads.
+constexpr float kLaneX = 2.9f;
+constexpr engine::Vec2 kDoorSize{2.3f, 3.0f};
+
+constexpr int kFloorOrder = -30;
+constexpr int kTopMapOrder = -20;
+constexpr int kDoorOrder = -10;
+
+void BuildBackground(engine::Scene& scene, Economy& economy) {
+    engine::Node& background = scene.CreateNode("Background");
+    engine::Node& topMapNode = background.CreateChild("TopMap");
+    topMapNode.SetLocalPosition(0.0f, kTopMapHeight * 0.5f);
+    auto& topMap =
+        topMapNode.AddComponent<engine::Sprite>("", engine::Vec2{kWorldWidth, kTopMapHeight});
+    topMap.SetSortingOrder(kTopMapOrder);
+
+    // Enough rows for the view plus a spare one above and below.
+    const int rows = static_cast<int>(std::ceil(2.0f * kViewHalfHeight / kFloorTileHeight)) + 2;
+    std::vector<engine::Sprite*> floor;
+    for (int i = 0; i < rows; ++i) {
+        engine::Node& tile = background.CreateChild("Floor" + std::to_string(i));
+        auto& sprite =
+            tile.AddComponent<engine::Sprite>("", engine::Vec2{kWorldWidth, kFloorTileHeight});
+        // Stretched a hair past its row, so no seam shows between tiles at
+        // any window size.
+        sprite.SetPreserveAspect(false);
+        sprite.SetWorldSize({kWorldWidth, kFloorTileHeight + 0.02f});
+        sprite.SetSortingOrder(kFloorOrder);
+        floor.push_back(&sprite);
+    }
+    background.AddComponent<BackgroundScroll>(economy, topMap, std::move(floor));
+}
+
+void BuildDoor(engine::Scene& scene, Economy& economy, const char* name, StationDoor door,
+               float x) {
+    engine::Node& station = scene.CreateNode(name);
+    station.SetLocalPosition(x, kDoorSize.y * 0.5f);
+    station.AddComponent<engine::Sprite>("", kDoorSize).SetSortingOrder(kDoorOrder);
+    station.AddComponent<StationDoorSprite>(economy, door);
+}
+
+}  // namespace
+
+void BuildKitchenBackdrop(engine::Scene& scene, Economy& economy) {
+    engine::Node& cameraNode = scene.CreateNode("MainCamera");
+    cameraNode.AddComponent<engine::Camera>(kViewHalfHeight)
+        .SetBackground(engine::palette::kFloorWarm);
+
+    BuildBackground(scene, economy);
+    BuildDoor(scene, economy, "Market", StationDoor::Market, -kLaneX);
+    BuildDoor(scene, economy, "DeliveryStation", StationDoor::Delivery, kLaneX);
+
+    scene.CreateNode("WorkstationManager")
+        .AddComponent<WorkstationColumn>(
+            economy, [&economy](engine::Node& station, const WorkstationSlot& slot) {
+                BuildWorkstation(station, slot, economy);
+            });
+}
+
+}  // namespace mg
