@@ -128,6 +128,8 @@ TEST_F(KitchenViewTest, ColumnStacksTheWorldsStationsAndRebuildsOnlyForAnotherWo
         EXPECT_FLOAT_EQ(station->LocalPosition().y, -4.0f - 5.0f * static_cast<float>(i));
     }
     EXPECT_NE(Scene().Find("Workstation2/hot dog"), nullptr);
+    // The last station (centre -14) ends well above the column's bottom.
+    EXPECT_FLOAT_EQ(WorkstationColumn::ColumnBottom(3), -16.5f);
     engine::Node* first = Scene().Find("Workstation0");
 
     // The name is force-notified with the same value all the time.

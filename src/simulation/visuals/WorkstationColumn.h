@@ -44,6 +44,13 @@ class WorkstationColumn final : public engine::Component {
     static float StationY(std::size_t index) {
         return kFirstStationY - static_cast<float>(index) * kStationSpacing;
     }
+    // The column's lower edge for `count` stations: half a spacing under the
+    // last one, so a camera that stops with its view's bottom here shows the
+    // last station whole (a bound of 4.3 units per station would cut it off).
+    static float ColumnBottom(std::size_t count) {
+        return count == 0 ? kFirstStationY + kStationSpacing * 0.5f
+                          : StationY(count - 1) - kStationSpacing * 0.5f;
+    }
     static std::string StationName(std::size_t index) {
         return "Workstation" + std::to_string(index);
     }
