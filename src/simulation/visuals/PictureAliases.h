@@ -6,9 +6,8 @@
 // and no caller ever spells a codepoint.
 #pragma once
 
+#include <span>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace mg::engine {
 class Pictures;
@@ -22,7 +21,7 @@ struct PictureAlias {
     std::string_view file;
 };
 
-const std::vector<PictureAlias>& KitchenPictureAliases();
+std::span<const PictureAlias> KitchenPictureAliases();
 
 // Registers every alias above; harmless to repeat (a scene reload does).
 void RegisterPictureAliases(engine::Pictures& pictures);
