@@ -155,9 +155,9 @@ TEST_F(KitchenViewTest, FloorCoversTheViewUnderTheTopMapWhereverTheCameraGoes) {
     std::vector<engine::Sprite*> tiles;
     for (int i = 0; i < 4; ++i) {
         tiles.push_back(&background.CreateChild("Floor" + std::to_string(i))
-                             .AddComponent<engine::Sprite>("", engine::Vec2{9.0f, 9.0f}));
+                             .AddComponent<engine::Sprite>("", engine::Vec2{9.0f, 9.1f}));
     }
-    background.AddComponent<BackgroundScroll>(economy, top, tiles);
+    background.AddComponent<BackgroundScroll>(economy, top, tiles, 9.0f);
 
     for (const float height : {0.0f, -0.5f, -4.3f, -17.9f, -18.0f, -51.6f}) {
         cameraNode.SetLocalPosition(0.0f, height);

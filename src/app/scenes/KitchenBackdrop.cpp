@@ -11,6 +11,7 @@
 #include "simulation/visuals/WorkstationColumn.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace mg {
@@ -42,16 +43,15 @@ void BuildBackground(engine::Scene& scene, Economy& economy) {
     std::vector<engine::Sprite*> floor;
     for (int i = 0; i < rows; ++i) {
         engine::Node& tile = background.CreateChild("Floor" + std::to_string(i));
-        auto& sprite =
-            tile.AddComponent<engine::Sprite>("", engine::Vec2{kWorldWidth, kFloorTileHeight});
-        // Stretched a hair past its row, so no seam shows between tiles at
-        // any window size.
+        // A hair taller than its row, so no seam shows between tiles at any
+        // window size.
+        auto& sprite = tile.AddComponent<engine::Sprite>(
+            "", engine::Vec2{kWorldWidth, kFloorTileHeight + 0.02f});
         sprite.SetPreserveAspect(false);
-        sprite.SetWorldSize({kWorldWidth, kFloorTileHeight + 0.02f});
         sprite.SetSortingOrder(kFloorOrder);
         floor.push_back(&sprite);
     }
-    background.AddComponent<BackgroundScroll>(economy, topMap, std::move(floor));
+    background.AddComponent<BackgroundScroll>(economy, topMap, std::move(floor), kFloorTileHeight);
 }
 
 void BuildDoor(engine::Scene& scene, Economy& economy, const char* name, StationDoor door,

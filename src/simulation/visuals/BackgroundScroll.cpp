@@ -20,7 +20,7 @@ void BackgroundScroll::Update(double /*dt*/) {
     if (camera == nullptr || floor_.empty()) {
         return;
     }
-    const float tileHeight = floor_.front()->WorldSize().y;
+    const float tileHeight = rowHeight_;
     const float viewBottom = camera->GetNode().WorldPosition().y - camera->HalfHeight();
     const float topMapBottom = topMap_.GetNode().WorldPosition().y - topMap_.WorldSize().y * 0.5f;
     const int highestRow = static_cast<int>(std::ceil(topMapBottom / tileHeight)) - 1;

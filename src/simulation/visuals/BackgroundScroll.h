@@ -2,7 +2,7 @@
 // the market and the delivery station, and a floor that never runs out.
 //
 // The floor is a handful of equal tiles laid on a fixed grid of the world
-// (tile k covers [k·h, (k+1)·h) for the tile height h). Every frame the tiles
+// (row k covers [k·h, (k+1)·h) for the row height h). Every frame the tiles
 // take the grid rows around the camera's view, one spare row above and below,
 // so the floor stays put while the camera moves, and a camera that moves later
 // in the frame (its fling runs in the physics steps) never uncovers an edge.
@@ -24,9 +24,15 @@ namespace mg {
 class BackgroundScroll final : public WorldLookComponent {
   public:
     // The sprites belong to nodes of the same scene and outlive this
-    // component (they are its node's children in the scene template).
-    BackgroundScroll(Economy& economy, engine::Sprite& topMap, std::vector<engine::Sprite*> floor)
-        : WorldLookComponent(economy), topMap_(topMap), floor_(std::move(floor)) {}
+    // component (they are its node's children in the scene template). Rows
+    // are rowHeight apart; tiles may be drawn a little taller so that no
+    // seam shows where two meet.
+    BackgroundScroll(Economy& economy, engine::Sprite& topMap, std::vector<engine::Sprite*> floor,
+                     float rowHeight)
+        : WorldLookComponent(economy),
+          topMap_(topMap),
+          floor_(std::move(floor)),
+          rowHeight_(rowHeight > 0.01f ? rowHeight : 0.01f) {}
 
     // The lowest grid row the floor shows for a view with this lower edge.
     static int FirstRow(float viewBottom, float tileHeight);
@@ -38,6 +44,7 @@ class BackgroundScroll final : public WorldLookComponent {
   private:
     engine::Sprite& topMap_;
     std::vector<engine::Sprite*> floor_;
+    float rowHeight_;
 };
 
 }  // namespace mg
