@@ -20,7 +20,7 @@ using namespace std::chrono;
 // A node's text, as the probe below reads it.
 class Label : public engine::Component {
   public:
-    explicit Label(std::string text) : text(std::move(text)) {}
+    explicit Label(std::string value) : text(std::move(value)) {}
     std::string text;
 };
 

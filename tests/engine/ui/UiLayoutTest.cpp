@@ -78,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {60, 60},
                    {0, 20},
                    {270, 320, 60, 60}}),
-    [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LayoutCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 TEST(UiLayoutScaleTest, ScaleAndPressedLookShrinkTowardsThePivot) {
     Scene scene("Layout");
