@@ -1,12 +1,18 @@
 // The real client against a real server on the loopback interface: bodies and
 // headers as sent, answers handed back only through DispatchCompleted, order
 // kept, and every failure reported rather than hung on.
+//
+// Nothing here waits on the clock: a server that must not answer yet blocks on
+// a gate the test opens, and the test waits for events (a request arriving, a
+// callback running) rather than for time to pass.
 #include "platform/LoopbackServer.h"
 #include "platform/http/CurlHttpClient.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -18,13 +24,48 @@ namespace {
 using namespace std::chrono_literals;
 using mg::testing::LoopbackServer;
 
-// Dispatches until `count` callbacks ran in all or the deadline passed.
-void PumpUntil(HttpClient& client, const std::size_t& ran, std::size_t count,
-               std::chrono::milliseconds deadline = 5s) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
-    while (ran < count && std::chrono::steady_clock::now() < end) {
+// A one-way latch between the test and the server's handler threads: Wait
+// blocks until Open, which may be called any number of times.
+class Gate {
+  public:
+    void Open() {
+        {
+            std::lock_guard lock(mutex_);
+            open_ = true;
+        }
+        opened_.notify_all();
+    }
+    void Wait() {
+        std::unique_lock lock(mutex_);
+        opened_.wait(lock, [this] { return open_; });
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    bool open_ = false;
+};
+
+// Opens the gate when the test leaves, however it leaves: a handler still
+// blocked on it would keep the server from stopping. Declare it after the
+// LoopbackServer so it opens first.
+class OpenOnExit {
+  public:
+    explicit OpenOnExit(Gate& gate) : gate_(gate) {}
+    ~OpenOnExit() { gate_.Open(); }
+    OpenOnExit(const OpenOnExit&) = delete;
+    OpenOnExit& operator=(const OpenOnExit&) = delete;
+
+  private:
+    Gate& gate_;
+};
+
+// Dispatches until `count` callbacks ran in all. A client that never answers
+// hangs here, and the test runner's own time-out reports it.
+void PumpUntil(HttpClient& client, const std::size_t& ran, std::size_t count) {
+    while (ran < count) {
         client.DispatchCompleted();
-        std::this_thread::sleep_for(2ms);
+        std::this_thread::yield();
     }
 }
 
@@ -32,33 +73,43 @@ TEST(CurlHttpClient, PostsTheBodyAndHandsTheAnswerBackOnDispatch) {
     httplib::Server server;
     std::mutex mutex;
     std::string gotBody, gotType;
+    Gate answer;
     server.Post("/", [&](const httplib::Request& req, httplib::Response& res) {
-        std::lock_guard lock(mutex);
-        gotBody = req.body;
-        gotType = req.get_header_value("Content-Type");
+        {
+            std::lock_guard lock(mutex);
+            gotBody = req.body;
+            gotType = req.get_header_value("Content-Type");
+        }
+        answer.Wait();
         res.status = 201;
         res.set_content("ok", "text/plain");
     });
     LoopbackServer loop(server);
+    OpenOnExit release(answer);
     CurlHttpClient client;
 
     std::size_t ran = 0;
-    HttpResponse answer;
+    HttpResponse response;
+    std::thread::id ranOn;
     client.Send({HttpMethod::Post, loop.Url(), R"({"a":1})", "application/json"},
                 [&](const HttpResponse& r) {
-                    answer = r;
+                    response = r;
+                    ranOn = std::this_thread::get_id();
                     ++ran;
                 });
     EXPECT_EQ(client.Pending(), 1u);
-    // Nothing runs on the caller's thread until it dispatches.
-    std::this_thread::sleep_for(100ms);
+    // The server has not answered, so nothing can have come back yet.
+    EXPECT_EQ(client.DispatchCompleted(), 0u);
     EXPECT_EQ(ran, 0u);
+    answer.Open();
     PumpUntil(client, ran, 1);
 
     ASSERT_EQ(ran, 1u);
-    EXPECT_FALSE(answer.NetworkError()) << answer.error;
-    EXPECT_EQ(answer.status, 201);
-    EXPECT_EQ(answer.body, "ok");
+    // The callback ran inside a dispatch on this thread, never on the worker.
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    EXPECT_FALSE(response.NetworkError()) << response.error;
+    EXPECT_EQ(response.status, 201);
+    EXPECT_EQ(response.body, "ok");
     EXPECT_EQ(client.Pending(), 0u);
     std::lock_guard lock(mutex);
     EXPECT_EQ(gotBody, R"({"a":1})");
@@ -81,19 +132,22 @@ TEST(CurlHttpClient, RequestsReachTheServerInTheOrderSent) {
     CurlHttpClient client;
 
     std::size_t ran = 0;
-    std::string getBody;
+    std::vector<std::string> answered;
     for (int i = 0; i < 5; ++i) {
         client.Send({HttpMethod::Post, loop.Url(), std::to_string(i), "text/plain"},
-                    [&](const HttpResponse&) { ++ran; });
+                    [&, i](const HttpResponse&) {
+                        answered.push_back(std::to_string(i));
+                        ++ran;
+                    });
     }
     client.Send({HttpMethod::Get, loop.Url("/where")}, [&](const HttpResponse& r) {
-        getBody = r.body;
+        answered.push_back(r.body);
         ++ran;
     });
     PumpUntil(client, ran, 6);
 
-    ASSERT_EQ(ran, 6u);
-    EXPECT_EQ(getBody, R"({"country":"Iceland"})");
+    EXPECT_EQ(answered,
+              (std::vector<std::string>{"0", "1", "2", "3", "4", R"({"country":"Iceland"})"}));
     std::lock_guard lock(mutex);
     EXPECT_EQ(seen, (std::vector<std::string>{"0", "1", "2", "3", "4"}));
 }
@@ -102,10 +156,6 @@ TEST(CurlHttpClient, ReportsErrorStatusesAsAnswersAndDeadServersAsNetworkErrors)
     httplib::Server server;
     server.Get("/missing",
                [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
-    server.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
-        std::this_thread::sleep_for(600ms);
-        res.status = 200;
-    });
     std::string deadUrl;
     {
         // A port that was just free and now has nobody listening.
@@ -117,7 +167,7 @@ TEST(CurlHttpClient, ReportsErrorStatusesAsAnswersAndDeadServersAsNetworkErrors)
     CurlHttpClient client;
 
     std::size_t ran = 0;
-    std::vector<HttpResponse> answers(4);
+    std::vector<HttpResponse> answers(3);
     auto keep = [&](std::size_t i) {
         return [&, i](const HttpResponse& r) {
             answers[i] = r;
@@ -126,39 +176,80 @@ TEST(CurlHttpClient, ReportsErrorStatusesAsAnswersAndDeadServersAsNetworkErrors)
     };
     client.Send({HttpMethod::Get, loop.Url("/missing")}, keep(0));
     client.Send({HttpMethod::Post, deadUrl, "{}", "application/json"}, keep(1));
-    client.Send({HttpMethod::Get, loop.Url("/slow"), "", "", 200ms}, keep(2));
-    client.Send({HttpMethod::Get, "file:///etc/passwd"}, keep(3));
-    PumpUntil(client, ran, 4);
+    client.Send({HttpMethod::Get, "file:///etc/passwd"}, keep(2));
+    PumpUntil(client, ran, 3);
 
-    ASSERT_EQ(ran, 4u);
     EXPECT_FALSE(answers[0].NetworkError());
     EXPECT_EQ(answers[0].status, 404);
-    for (std::size_t i = 1; i < 4; ++i) {
+    for (std::size_t i = 1; i < answers.size(); ++i) {
         EXPECT_TRUE(answers[i].NetworkError()) << "request " << i;
         EXPECT_EQ(answers[i].status, 0) << "request " << i;
+        EXPECT_TRUE(answers[i].body.empty()) << "request " << i;
     }
 }
 
-TEST(CurlHttpClient, ShutsDownPromptlyWithATransferUnderWay) {
+TEST(CurlHttpClient, ReportsAServerThatNeverAnswersAsATimeOut) {
     httplib::Server server;
-    server.Get("/", [](const httplib::Request&, httplib::Response& res) {
-        std::this_thread::sleep_for(1s);
+    Gate answer;
+    server.Get("/", [&](const httplib::Request&, httplib::Response& res) {
+        answer.Wait();
+        res.status = 200;
+        res.set_content("too late", "text/plain");
+    });
+    LoopbackServer loop(server);
+    OpenOnExit release(answer);
+    CurlHttpClient client;
+
+    // The server answers only after the test has seen the outcome, so however
+    // slow the machine, the client's time-out is the only way this can end.
+    std::size_t ran = 0;
+    HttpResponse response;
+    client.Send({HttpMethod::Get, loop.Url(), "", "", 50ms}, [&](const HttpResponse& r) {
+        response = r;
+        ++ran;
+    });
+    PumpUntil(client, ran, 1);
+
+    EXPECT_TRUE(response.NetworkError());
+    EXPECT_EQ(response.status, 0);
+    EXPECT_TRUE(response.body.empty());
+    // curl words it "timed out" in its detailed text, "Timeout" in the plain one.
+    std::string error = response.error;
+    for (char& c : error) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    EXPECT_TRUE(error.find("timed out") != std::string::npos ||
+                error.find("timeout") != std::string::npos)
+        << "reported as a time-out, not some other failure: " << response.error;
+}
+
+TEST(CurlHttpClient, ShutDownDropsTheTransferUnderWayAndTheQueueWithoutCallbacks) {
+    httplib::Server server;
+    Gate arrived;
+    Gate answer;
+    server.Get("/", [&](const httplib::Request&, httplib::Response& res) {
+        arrived.Open();
+        answer.Wait();
         res.status = 200;
     });
     LoopbackServer loop(server);
-    bool ran = false;
-    const auto start = std::chrono::steady_clock::now();
+    OpenOnExit release(answer);
+
+    std::size_t ran = 0;
     {
         CurlHttpClient client;
-        client.Send({HttpMethod::Get, loop.Url(), "", "", 10s},
-                    [&](const HttpResponse&) { ran = true; });
-        client.Send({HttpMethod::Get, loop.Url(), "", "", 10s},
-                    [&](const HttpResponse&) { ran = true; });
-        std::this_thread::sleep_for(100ms);
+        // Time-outs far beyond any test run: if the destructor waited for the
+        // transfer instead of dropping it, it would never return while the
+        // server holds its answer back.
+        client.Send({HttpMethod::Get, loop.Url(), "", "", 24h},
+                    [&](const HttpResponse&) { ++ran; });
+        client.Send({HttpMethod::Get, loop.Url(), "", "", 24h},
+                    [&](const HttpResponse&) { ++ran; });
+        arrived.Wait();  // the first transfer is under way, the second queued
+        EXPECT_EQ(client.Pending(), 2u);
     }
-    EXPECT_FALSE(ran);
-    // Before the server's answer: the transfer was dropped, not waited out.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 900ms);
+    // The client is gone and the server has still not answered.
+    EXPECT_EQ(ran, 0u);
 }
 
 }  // namespace

@@ -89,10 +89,14 @@ TEST(VirtualClock, AdvancesBySixtiethsWithoutDrift) {
 }
 
 TEST(SystemClock, ReadsTheRealTime) {
+    // Bracketed by two readings of the system clock, so the check holds on a
+    // machine of any speed; a clock that read a fixed or made-up time falls
+    // outside. (Truncating to ticks cannot move `before` past `now`.)
     const auto before = time_point_cast<Ticks>(system_clock::now());
     const auto now = SystemClock{}.Now();
+    const auto after = system_clock::now();
     EXPECT_GE(now, before);
-    EXPECT_LT(now - before, seconds{5});
+    EXPECT_LE(now, after);
 }
 
 }  // namespace
