@@ -3,6 +3,7 @@
 // Stations (StationFixtures): a cook needs 6 x level ingredients and makes
 // 20 x level food. The market crew carries 10 x 2^level per worker, the
 // delivery crew 100 x 1.5^level per worker.
+#include "CaseName.h"
 #include "core/records/DeliveryStatsData.h"
 #include "core/records/MarketStatsData.h"
 #include "core/records/WorldData.h"
@@ -53,6 +54,10 @@ struct RateCase {
     double deliveryEfficiency;
 };
 
+void PrintTo(const RateCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class IdleCashRateCases : public testing::TestWithParam<RateCase> {};
 
 // Supply per station is market rate / 2; demand per station 3 x 18 / 2 = 27;
@@ -77,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                  10.0 / 27,
                  450.0 / (60.0 * 10 / 27 * 5)},
         // Delivery 100 < food 300.
-        RateCase{"delivery binds", {1, 3, 0, 1}, 100.0 / 15, 30.0 / 27, 100.0 / 300}));
+        RateCase{"delivery binds", {1, 3, 0, 1}, 100.0 / 15, 30.0 / 27, 100.0 / 300}),
+    mg::test::NameByField<&RateCase::what>{});
 
 TEST(IdleCashRate, AnUnstaffedStationTakesItsShareOfSupply) {
     auto world = MakeWorld({});

@@ -1,8 +1,8 @@
+#include "CaseName.h"
 #include "economy/MultiplierUtil.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -49,6 +49,10 @@ struct MaxCase {
     double price;
 };
 
+void PrintTo(const MaxCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class MaxLevelTest : public ::testing::TestWithParam<MaxCase> {};
 
 TEST_P(MaxLevelTest, BuysWhileTheTotalStaysBelowTheCash) {
@@ -72,13 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The top: one level from 998, none from 999 (which shows the next price).
         MaxCase{"level 998", 998, 1e120, 1, 5 * std::pow(1.25, 998)},
         MaxCase{"level 999", 999, 1e120, 0, 5 * std::pow(1.25, 999)}),
-    [](const auto& testInfo) {
-        std::string name = testInfo.param.what;
-        for (auto& ch : name) {
-            ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        }
-        return name;
-    });
+    mg::test::NameByField<&MaxCase::what>{});
 
 TEST(MultiplierUtilTest, MaxAgreesWithTheSeriesPrice) {
     const BigDouble ten = MultiplierUtil::Cost(kBase, kRate, 20, kRich, Multiplier::TEN);

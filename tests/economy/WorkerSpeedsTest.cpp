@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "StationFixtures.h"
 #include "core/time/TimeStamp.h"
 #include "economy/WorkerSpeeds.h"
@@ -45,6 +46,10 @@ struct RowCase {
     float work;
 };
 
+void PrintTo(const RowCase& c, std::ostream* os) {
+    *os << "level " << c.level;
+}
+
 class SpeedRowTest : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(SpeedRowTest, LevelPicksTheRowForBothStations) {
@@ -72,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{30, 2.2f, 1.3f, 1.6f}, RowCase{69, 2.2f, 1.3f, 1.6f},
                       RowCase{70, 2.3f, 1.5f, 1.2f}, RowCase{149, 2.3f, 1.5f, 1.2f},
                       RowCase{150, 2.4f, 1.7f, 2.0f}, RowCase{250, 2.5f, 1.9f, 2.0f},
-                      RowCase{300, 2.6f, 2.0f, 2.0f}, RowCase{999, 2.6f, 2.0f, 2.0f}));
+                      RowCase{300, 2.6f, 2.0f, 2.0f}, RowCase{999, 2.6f, 2.0f, 2.0f}),
+    [](const ::testing::TestParamInfo<RowCase>& param) {
+        return "Level" + std::to_string(param.param.level);
+    });
 
 TEST(WorkerSpeedsTest, UpdatesOnlyTheStationOfTheGivenCrew) {
     auto world = World();

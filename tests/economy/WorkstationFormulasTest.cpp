@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "StationFixtures.h"
 #include "economy/WorkstationFormulas.h"
 
@@ -35,6 +36,10 @@ struct LevelCostCase {
     const char* cost;
 };
 
+void PrintTo(const LevelCostCase& c, std::ostream* os) {
+    *os << "rate " << c.rate << ", level " << c.level;
+}
+
 class NextLevelCostTest : public ::testing::TestWithParam<LevelCostCase> {};
 
 TEST_P(NextLevelCostTest, IsBaseTimesRateToTheLevelOverTwenty) {
@@ -52,7 +57,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, NextLevelCostTest,
                                            LevelCostCase{1.25f, 1, "6.25"},
                                            LevelCostCase{1.25f, 2, "7.8125"},
                                            // The stored float, widened: not 5.75.
-                                           LevelCostCase{1.15f, 1, "5.74999988079071"}));
+                                           LevelCostCase{1.15f, 1, "5.74999988079071"}),
+                         [](const ::testing::TestParamInfo<LevelCostCase>& param) {
+                             return mg::test::CaseName(
+                                 "rate " + mg::test::NumberText(param.param.rate) + " level " +
+                                 std::to_string(param.param.level));
+                         });
 
 struct CookTimeCase {
     float workTime;
@@ -61,6 +71,16 @@ struct CookTimeCase {
     float cookTime;
     const char* description;
 };
+
+void PrintTo(const CookTimeCase& c, std::ostream* os) {
+    *os << "work " << c.workTime << " s, ";
+    if (c.staffed) {
+        *os << "reducer " << c.reducer;
+    } else {
+        *os << "no chef";
+    }
+    *os << " -> " << c.description;
+}
 
 class CookTimeTest : public ::testing::TestWithParam<CookTimeCase> {};
 
@@ -82,7 +102,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, CookTimeTest,
                                            CookTimeCase{3.0f, true, 2.0f, 1.0f, "1 s"},
                                            CookTimeCase{3.0f, true, 2.5f, 0.5f, "Max Speed"},
                                            CookTimeCase{3.0f, true, 3.0f, 0.5f, "Max Speed"},
-                                           CookTimeCase{3.0f, true, 3.5f, 0.5f, "Max Speed"}));
+                                           CookTimeCase{3.0f, true, 3.5f, 0.5f, "Max Speed"}),
+                         [](const ::testing::TestParamInfo<CookTimeCase>& param) {
+                             const CookTimeCase& c = param.param;
+                             const std::string chef =
+                                 c.staffed ? " reducer " + mg::test::NumberText(c.reducer)
+                                           : " no chef";
+                             return mg::test::CaseName("work " + mg::test::NumberText(c.workTime) +
+                                                       chef);
+                         });
 
 TEST(WorkstationFormulasTest, ANamelessChefIsNoChef) {
     auto station = MakeStation("burger", 1);

@@ -1,4 +1,5 @@
 // A template the simulator cannot play is refused with the file and member.
+#include "CaseName.h"
 #include "balance/BalanceTemplates.h"
 #include "tools/TinyEconomy.h"
 
@@ -19,6 +20,10 @@ struct BrokenCase {
     const char* member;
     const char* problem;
 };
+
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class BrokenTemplates : public testing::TestWithParam<BrokenCase> {};
 
@@ -56,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "a growth rate must be above 1, found 1"},
         BrokenCase{"a world without stations",
                    [](Json& j) { j["AllWorlds"][1]["workstationList"] = Json::array(); },
-                   "AllWorlds[1].workstationList", "a world needs at least one workstation"}));
+                   "AllWorlds[1].workstationList", "a world needs at least one workstation"}),
+    mg::test::NameByField<&BrokenCase::what>{});
 
 TEST(BalanceTemplates, TextThatIsNotJsonNamesTheDocument) {
     try {

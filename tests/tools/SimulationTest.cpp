@@ -1,6 +1,7 @@
 // The simulator on the tiny economy, whose milestones are worked out by hand
 // (see TinyEconomy.h), and on the authored templates for the rules every
 // policy must keep.
+#include "CaseName.h"
 #include "balance/BalanceTemplates.h"
 #include "balance/Policy.h"
 #include "balance/Report.h"
@@ -16,6 +17,12 @@
 #include <vector>
 
 namespace mg::balance {
+
+// Beside the enum, where the printer looks for it: the policy's own name.
+static void PrintTo(PolicyKind policy, std::ostream* os) {
+    *os << PolicyName(policy);
+}
+
 namespace {
 
 using Times = std::vector<std::pair<std::string, std::string>>;
@@ -46,6 +53,15 @@ struct TinyCase {
     Times expected;
     const char* blockedAt;
 };
+
+void PrintTo(const TinyCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+std::string TinyCaseName(const testing::TestParamInfo<std::tuple<TinyCase, PolicyKind>>& param) {
+    const auto& [c, policy] = param.param;
+    return mg::test::CaseName(std::string(c.what) + " " + std::string(PolicyName(policy)));
+}
 
 class TinyMilestones : public testing::TestWithParam<std::tuple<TinyCase, PolicyKind>> {};
 
@@ -91,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"Tokyo unlocked", "1:50:00"},
                                   {"Tokyo station 1 (sushi)", "1:50:00"}},
                                  "2:50:00"}),
-        testing::Values(PolicyKind::Greedy, PolicyKind::Cheapest)));
+        testing::Values(PolicyKind::Greedy, PolicyKind::Cheapest)),
+    TinyCaseName);
 
 TEST(Simulation, ReportsAKitchenWithNoStationOpenAsBlocked) {
     std::string text = test::TinyEconomyText();
@@ -128,13 +145,20 @@ TEST_P(AuthoredData, NoPolicyBuysWhatItCannotAfford) {
 
 INSTANTIATE_TEST_SUITE_P(Policies, AuthoredData,
                          testing::Values(PolicyKind::Greedy, PolicyKind::Cheapest,
-                                         PolicyKind::Ladder));
+                                         PolicyKind::Ladder),
+                         [](const testing::TestParamInfo<PolicyKind>& param) {
+                             return mg::test::CaseName(PolicyName(param.param));
+                         });
 
 struct GoalCase {
     const char* what;
     double cash, income, price, gain, goal;
     bool delays;
 };
+
+void PrintTo(const GoalCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class GoalCases : public testing::TestWithParam<GoalCase> {};
 
@@ -151,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 100 minutes straight, or 10 + 1000 / 10.1 = 109.
         GoalCase{"a small gain does not", 0, 10, 100, 0.1, 1000, true},
         GoalCase{"without income, any income helps", 100, 0, 50, 1, 1000, false},
-        GoalCase{"an affordable goal comes first", 2000, 10, 100, 100, 1000, true}));
+        GoalCase{"an affordable goal comes first", 2000, 10, 100, 100, 1000, true}),
+    mg::test::NameByField<&GoalCase::what>{});
 
 TEST(Report, WritesOneCsvRowPerMinuteAndBothChartLines) {
     SimulationResult result = PlayTiny({}, PolicyKind::Greedy);

@@ -1,5 +1,6 @@
 // The walking-crew rate on the tiny economy, worked out by hand (see
 // TinyEconomy.h for the trips).
+#include "CaseName.h"
 #include "balance/BalanceTemplates.h"
 #include "balance/Simulation.h"
 #include "balance/WalkingKitchenRate.h"
@@ -17,6 +18,10 @@ struct RateCase {
     std::function<void(WorldData&)> setUp;
     double cashPerMinute;
 };
+
+void PrintTo(const RateCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class WalkingRates : public testing::TestWithParam<RateCase> {};
 
@@ -62,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 20 a trip over 7.33 s.
         RateCase{"delivery binds",
                  [](WorldData& w) { w.deliveryStatsData->baseProductionValue = "20"; },
-                 20 / (8 / 1.5 + 2) * 60 * kTappedShare}));
+                 20 / (8 / 1.5 + 2) * 60 * kTappedShare}),
+    mg::test::NameByField<&RateCase::what>{});
 
 TEST(WalkingRates, PaceTheTinyEconomy) {
     SimulationOptions options;

@@ -1,5 +1,6 @@
 // The stored text form of amounts: what the writer prints, what the reader
 // accepts, and which texts are refused with which error.
+#include "CaseName.h"
 #include "core/amounts/BigDouble.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,10 @@ struct WriteCase {
     BigDouble value;
     std::string text;
 };
+
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.text;
+}
 
 class BigDoubleWriteTest : public ::testing::TestWithParam<WriteCase> {};
 
@@ -49,13 +54,29 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{BigDouble(-9.9999999999999996, 30), "-1E+31"},
         WriteCase{BigDouble(9.9999999999999996, -7), "1E-06"}, WriteCase{BigDouble::NaN(), "NaN"},
         WriteCase{BigDouble::PositiveInfinity(), "Infinity"},
-        WriteCase{BigDouble::NegativeInfinity(), "-Infinity"}));
+        WriteCase{BigDouble::NegativeInfinity(), "-Infinity"}),
+    mg::test::NameByField<&WriteCase::text>{});
 
 struct ReadCase {
     std::string text;
     double mantissa;
     std::int64_t exponent;
 };
+
+// The plain decimals of over 400 digits go by the value they read as.
+constexpr std::size_t kLongText = 24;
+
+std::string ReadCaseText(const ReadCase& c) {
+    if (c.text.size() <= kLongText) {
+        return c.text;
+    }
+    return std::to_string(c.text.size()) + " digits, " + mg::test::NumberText(c.mantissa) + "E" +
+           std::to_string(c.exponent);
+}
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << ReadCaseText(c);
+}
 
 class BigDoubleReadTest : public ::testing::TestWithParam<ReadCase> {};
 
@@ -77,7 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // their exponent forms do.
                       ReadCase{"1" + std::string(400, '0'), 1.0, 400},
                       ReadCase{"-25" + std::string(399, '0') + ".5", -2.5, 400},
-                      ReadCase{"0." + std::string(400, '0') + "15", 1.5, -401}));
+                      ReadCase{"0." + std::string(400, '0') + "15", 1.5, -401}),
+    [](const ::testing::TestParamInfo<ReadCase>& param) {
+        return mg::test::CaseName(ReadCaseText(param.param));
+    });
 
 TEST(BigDoubleReadTest, ReadsTheSpecialWords) {
     EXPECT_TRUE(BigDouble::Parse("NaN").IsNaN());

@@ -1,4 +1,5 @@
 // Amount-text operations and the on-screen short form.
+#include "CaseName.h"
 #include "core/amounts/CurrencyUtil.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,10 @@ struct ShortFormCase {
     std::string display;
     std::string suffix;
 };
+
+void PrintTo(const ShortFormCase& c, std::ostream* os) {
+    *os << c.amount;
+}
 
 class ShortFormTest : public ::testing::TestWithParam<ShortFormCase> {};
 
@@ -58,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Past "zz" the exponent form, without a suffix.
         ShortFormCase{"1.5E+2043", "1.5E+2043", ""}, ShortFormCase{"9.999E+2042", "1E+2043", ""},
         ShortFormCase{"1.23456E+5000", "1.23E+5000", ""},
-        ShortFormCase{"Infinity", "Infinity", ""}));
+        ShortFormCase{"Infinity", "Infinity", ""}),
+    mg::test::NameByField<&ShortFormCase::amount>{});
 
 TEST(CurrencyUtilTest, DisplayWithZeroFillsTheEmptyForm) {
     EXPECT_EQ(CurrencyUtil::DisplayWithZero("0.5"), "0");

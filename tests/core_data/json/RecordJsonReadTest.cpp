@@ -1,5 +1,6 @@
 // Reading save texts into live records: round trips, the in-place rules and
 // refusing a damaged file without touching the live record.
+#include "CaseName.h"
 #include "core/json/RecordJson.h"
 #include "core/records/ChefDataTruthList.h"
 #include "core/records/Economy.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mg {
@@ -139,6 +141,25 @@ struct BadFile {
     const char* message;
 };
 
+void PrintTo(const BadFile& c, std::ostream* os) {
+    *os << c.message;
+}
+
+// Named by the member the message points at; for the document as a whole, by
+// what is wrong with it.
+std::string BadFileName(const testing::TestParamInfo<BadFile>& param) {
+    const std::string_view message = param.param.message;
+    const std::size_t colon = message.find(':');
+    const std::string_view member = message.substr(0, colon);
+    if (member != "(document)") {
+        return mg::test::CaseName(member);
+    }
+    if (*param.param.text == '\0') {
+        return "EmptyDocument";
+    }
+    return "Document" + mg::test::CaseName(message.substr(colon + 1));
+}
+
 class RecordJsonBadInputTest : public testing::TestWithParam<BadFile> {};
 
 TEST_P(RecordJsonBadInputTest, NamesTheMemberAndLeavesTheLiveRecordUntouched) {
@@ -188,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "SelectedWorldName.value: expected a string"},
         BadFile{R"([])", "(document): expected an object"},
         BadFile{R"({"netWorth":)", "(document): not valid JSON"},
-        BadFile{"", "(document): not valid JSON"}));
+        BadFile{"", "(document): not valid JSON"}),
+    BadFileName);
 
 TEST(RecordJsonReadTest, TheErrorCarriesThePathAlone) {
     Economy live;

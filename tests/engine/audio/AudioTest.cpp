@@ -31,7 +31,10 @@ TEST_P(AudioTest, NamedClipsPlayStopAndPauseWithOrWithoutADevice) {
     EXPECT_FALSE(audio.IsPlaying("bg"));
 }
 
-INSTANTIATE_TEST_SUITE_P(DeviceOrSilent, AudioTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(DeviceOrSilent, AudioTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return param.param ? "TryingADevice" : "Silent";
+                         });
 
 }  // namespace
 }  // namespace mg::engine

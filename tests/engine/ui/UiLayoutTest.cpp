@@ -20,6 +20,10 @@ struct LayoutCase {
     RectF expected;  // canvas units, y up
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class UiLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(UiLayoutTest, AnchorsPivotAndSizePlaceTheRectangle) {
