@@ -419,10 +419,13 @@ BigDouble& BigDouble::operator+=(const BigDouble& other) noexcept {
                        kSumScale * smaller.mantissa_ / kPowersOfTen[static_cast<std::size_t>(gap)]);
     BigDouble sum(units);
     if (!sum.IsZero()) {
+        // The units' own decade less the 14 of the scale is a small number
+        // (-14..1), so only the step onto the larger exponent can leave the
+        // range; taking the offset first keeps sums near either end exact.
+        const std::int64_t offset = sum.exponent_ - kSumScaleDigits;
         std::int64_t exponent = 0;
-        const std::int64_t shift = larger.exponent_ - kSumScaleDigits;
-        if (__builtin_add_overflow(sum.exponent_, shift, &exponent)) {
-            exponent = shift > 0 ? kInfinityExponent : kUnderflowExponent;
+        if (__builtin_add_overflow(larger.exponent_, offset, &exponent)) {
+            exponent = offset > 0 ? kInfinityExponent : kUnderflowExponent;
         }
         sum = BigDouble(sum.mantissa_, exponent);
     }

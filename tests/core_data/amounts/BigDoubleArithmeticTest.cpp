@@ -70,6 +70,31 @@ TEST(BigDoubleSumTest, OperandsMoreThanSeventeenDecadesApartLeaveTheLargerUnchan
     EXPECT_EQ(tiny + huge, huge);
 }
 
+TEST(BigDoubleSumTest, SumsAtTheEndsOfTheExponentRangeStayExact) {
+    constexpr std::int64_t kMinFinite = std::numeric_limits<std::int64_t>::min() + 1;
+    struct Case {
+        BigDouble left, right;
+        BigDouble expected;
+    };
+    for (const Case& c : {
+             // Carries into the next decade, one above the smallest exponent.
+             Case{BigDouble(5.0, kMinFinite), BigDouble(6.0, kMinFinite),
+                  BigDouble(1.1, kMinFinite + 1)},
+             Case{BigDouble(2.0, kMinFinite + 3), BigDouble(3.0, kMinFinite),
+                  BigDouble(2.003, kMinFinite + 3)},
+             // Cancels to below the smallest exponent: zero.
+             Case{BigDouble(5.0, kMinFinite), BigDouble(-4.9999, kMinFinite), BigDouble()},
+             // Carries past the largest exponent: infinity.
+             Case{BigDouble(5.0, kMaxExponent - 1), BigDouble(6.0, kMaxExponent - 1),
+                  BigDouble::PositiveInfinity()},
+         }) {
+        SCOPED_TRACE(c.left.ToString() + " + " + c.right.ToString());
+        const BigDouble sum = c.left + c.right;
+        EXPECT_EQ(sum.Exponent(), c.expected.Exponent());
+        EXPECT_DOUBLE_EQ(sum.Mantissa(), c.expected.Mantissa());
+    }
+}
+
 TEST(BigDoubleSumTest, SpecialValues) {
     EXPECT_TRUE((BigDouble::PositiveInfinity() + BigDouble::NegativeInfinity()).IsNaN());
     EXPECT_TRUE((BigDouble::PositiveInfinity() + 5).IsPositiveInfinity());
