@@ -1,8 +1,9 @@
 // The tween manager. Tweens live in a list of owning pointers plus an index by
 // id (nested ones included) for handles; creation during an update goes to a
-// side list, kills only mark, and Sweep frees when no update or kill is
-// running. Node tweens capture the raw node, which is safe because a tween
-// whose linked node is gone is killed before it is ever applied again.
+// side list, kills only mark, moving a tween into a sequence only empties its
+// slot, and Sweep frees and compacts when no update or kill is running. Node tweens capture the raw
+// node, which is safe because a tween whose linked node is gone is killed before it is ever applied
+// again.
 #include "engine/tween/TweenManager.h"
 
 #include "engine/scene/Component.h"
@@ -138,8 +139,11 @@ std::unique_ptr<Tween> TweenManager::Adopt(TweenId id) {
     for (auto* list : {&tweens_, &added_}) {
         for (auto& tween : *list) {
             if (tween && tween->id == id && !tween->killed && !tween->HasStarted()) {
+                // Only the slot is emptied: an update may be walking this list
+                // by index, and erasing would shift the next tween past it.
+                // Sweep drops the empty slot once nothing is walking.
                 std::unique_ptr<Tween> owned = std::move(tween);
-                std::erase(*list, nullptr);
+                Sweep();
                 return owned;
             }
         }
@@ -150,6 +154,9 @@ std::unique_ptr<Tween> TweenManager::Adopt(TweenId id) {
 void TweenManager::Advance(double dt) {
     ++updating_;
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
+        if (tweens_[i] == nullptr) {
+            continue;  // adopted into a sequence by a callback this frame
+        }
         Tween& tween = *tweens_[i];
         if (tween.killed) {
             continue;
@@ -272,13 +279,17 @@ void TweenManager::Sweep() {
         return;
     }
     for (auto* list : {&tweens_, &added_}) {
+        // Empty slots are tweens adopted into a sequence: they live on there,
+        // still indexed, so they are dropped without being forgotten.
         const auto dead = std::stable_partition(list->begin(), list->end(),
-                                                [](const auto& t) { return !t->killed; });
+                                                [](const auto& t) { return t && !t->killed; });
         std::vector<std::unique_ptr<Tween>> freed;
         std::move(dead, list->end(), std::back_inserter(freed));
         list->erase(dead, list->end());
         for (auto& tween : freed) {
-            Forget(*tween);
+            if (tween) {
+                Forget(*tween);
+            }
         }
     }
 }

@@ -202,5 +202,24 @@ TEST(TweenTest, TweensCreatedOrKilledInCallbacksTakeEffectSafely) {
     EXPECT_EQ(tweens.Count(), 0u);
 }
 
+TEST(TweenTest, MovingAnEarlierTweenIntoASequenceMidUpdateSkipsNoOther) {
+    TweenManager tweens;
+    // Listed before the callback's tween, so taking it out of the list shifts
+    // every tween after it.
+    TweenHandle waiting = tweens.Value(0.0f, 1.0f, 1.0, [](float) {}).SetDelay(10.0);
+    tweens.Value(0.0f, 1.0f, 0.1, [](float) {}).OnComplete([&] {
+        tweens.Sequence().Append(waiting);
+    });
+    float after = -1.0f;
+    tweens.Value(0.0f, 1.0f, 1.0, [&](float v) { after = v; }).SetEase(Ease::Linear);
+
+    tweens.Advance(0.5);
+    EXPECT_FLOAT_EQ(after, 0.5f);
+    EXPECT_TRUE(waiting.IsAlive()) << "it lives on inside the sequence";
+    EXPECT_EQ(tweens.Count(), 2u) << "the sequence and the last tween";
+    tweens.Advance(0.5);
+    EXPECT_FLOAT_EQ(after, 1.0f);
+}
+
 }  // namespace
 }  // namespace mg::engine
