@@ -45,21 +45,20 @@ Audio::Audio(AudioOptions options) {
     if (!options.openDevice || !OpenDevice()) {
         return;
     }
-    synthesis_ = std::async(std::launch::async, [] {
+    // The worker touches the clips only through InstallClips, under the lock;
+    // the destructor waits for it before anything it uses goes away.
+    synthesis_ = std::async(std::launch::async, [this] {
         const synth::PcmFormat format{kSampleRate, kChannels};
         std::vector<synth::Samples> samples;
         for (const ClipRecipe& recipe : kRecipes) {
             samples.push_back(recipe.make(format));
         }
-        return samples;
+        InstallClips(std::move(samples));
     });
 }
 
-void Audio::EnsureClips() {
-    if (!synthesis_.valid()) {
-        return;
-    }
-    std::vector<synth::Samples> samples = synthesis_.get();
+void Audio::InstallClips(std::vector<synth::Samples> samples) {
+    std::lock_guard lock(mutex_);
     for (std::size_t i = 0; i < clips_.size(); ++i) {
         Clip& clip = clips_[i];
         clip.samples = std::move(samples[i]);
@@ -72,6 +71,20 @@ void Audio::EnsureClips() {
             continue;
         }
         ApplyVolume(clip);
+        // Only a looping clip can still be wanted: a one-shot asked for
+        // earlier is over (Play keeps `playing` for loops alone).
+        if (clip.playing) {
+            Mix_PlayChannel(clip.channel, clip.chunk, -1);
+            if (clip.paused) {
+                Mix_Pause(clip.channel);
+            }
+        }
+    }
+}
+
+void Audio::WaitForClips() const {
+    if (synthesis_.valid()) {
+        synthesis_.wait();
     }
 }
 
@@ -96,9 +109,7 @@ Audio::~Audio() {
     if (!deviceOpen_) {
         return;
     }
-    if (synthesis_.valid()) {
-        synthesis_.wait();
-    }
+    WaitForClips();
     Mix_HaltChannel(-1);
     for (Clip& clip : clips_) {
         if (clip.chunk != nullptr) {
@@ -129,34 +140,41 @@ void Audio::ApplyVolume(const Clip& clip) const {
 }
 
 bool Audio::Play(std::string_view name) {
+    std::lock_guard lock(mutex_);
     Clip* clip = Find(name);
     if (clip == nullptr) {
         return false;
     }
     // Only a looping clip stays under way in the silent mode; a one-shot is
-    // over as soon as it starts.
+    // over as soon as it starts. Before the clips exist this is all that
+    // happens: the hand-over starts the music if it is still wanted.
     clip->playing = clip->loops;
     clip->paused = false;
-    EnsureClips();
-    if (deviceOpen_ && clip->chunk != nullptr) {
+    if (clip->chunk != nullptr) {
         Mix_HaltChannel(clip->channel);
         Mix_PlayChannel(clip->channel, clip->chunk, clip->loops ? -1 : 0);
     }
     return true;
 }
 
+void Audio::StopClip(Clip& clip) {
+    clip.playing = false;
+    clip.paused = false;
+    if (deviceOpen_) {
+        Mix_HaltChannel(clip.channel);
+    }
+}
+
 void Audio::Stop(std::string_view name) {
+    std::lock_guard lock(mutex_);
     if (Clip* clip = Find(name); clip != nullptr) {
-        clip->playing = false;
-        clip->paused = false;
-        if (deviceOpen_) {
-            Mix_HaltChannel(clip->channel);
-        }
+        StopClip(*clip);
     }
 }
 
 void Audio::Pause(std::string_view name) {
-    if (Clip* clip = Find(name); clip != nullptr && IsPlaying(name)) {
+    std::lock_guard lock(mutex_);
+    if (Clip* clip = Find(name); clip != nullptr && Playing(*clip)) {
         clip->paused = true;
         if (deviceOpen_) {
             Mix_Pause(clip->channel);
@@ -165,6 +183,7 @@ void Audio::Pause(std::string_view name) {
 }
 
 void Audio::Resume(std::string_view name) {
+    std::lock_guard lock(mutex_);
     if (Clip* clip = Find(name); clip != nullptr && clip->paused) {
         clip->paused = false;
         if (deviceOpen_) {
@@ -174,34 +193,39 @@ void Audio::Resume(std::string_view name) {
 }
 
 void Audio::StopAllExcept(std::string_view keep) {
-    for (const Clip& clip : clips_) {
+    std::lock_guard lock(mutex_);
+    for (Clip& clip : clips_) {
         if (clip.name != keep) {
-            Stop(clip.name);
+            StopClip(clip);
         }
     }
 }
 
+// A clip on the mixer answers from the mixer; one that is not (no device, the
+// clips not made yet, or a clip the mixer refused) from what was asked.
+bool Audio::Playing(const Clip& clip) const {
+    return clip.chunk != nullptr ? Mix_Playing(clip.channel) != 0 : clip.playing;
+}
+
+bool Audio::Paused(const Clip& clip) const {
+    return clip.chunk != nullptr ? Mix_Paused(clip.channel) != 0 && Mix_Playing(clip.channel) != 0
+                                 : clip.paused;
+}
+
 bool Audio::IsPlaying(std::string_view name) const {
+    std::lock_guard lock(mutex_);
     const Clip* clip = Find(name);
-    if (clip == nullptr) {
-        return false;
-    }
-    if (deviceOpen_) {
-        return Mix_Playing(clip->channel) != 0;
-    }
-    return clip->playing;
+    return clip != nullptr && Playing(*clip);
 }
 
 bool Audio::IsPaused(std::string_view name) const {
+    std::lock_guard lock(mutex_);
     const Clip* clip = Find(name);
-    if (clip == nullptr) {
-        return false;
-    }
-    return deviceOpen_ ? Mix_Paused(clip->channel) != 0 && Mix_Playing(clip->channel) != 0
-                       : clip->paused;
+    return clip != nullptr && Paused(*clip);
 }
 
 void Audio::SetMusicMuted(bool muted) {
+    std::lock_guard lock(mutex_);
     musicMuted_ = muted;
     for (const Clip& clip : clips_) {
         ApplyVolume(clip);
@@ -209,6 +233,7 @@ void Audio::SetMusicMuted(bool muted) {
 }
 
 void Audio::SetEffectsMuted(bool muted) {
+    std::lock_guard lock(mutex_);
     effectsMuted_ = muted;
     for (const Clip& clip : clips_) {
         ApplyVolume(clip);

@@ -2,8 +2,14 @@
 // "secondClick", "coin" and "explosion", synthesised at start.
 //
 // The clips are synthesised on a worker thread started by the constructor
-// (the music takes a few hundred milliseconds), so start-up does not wait; the
-// first call that needs a clip waits for them.
+// (the music takes a few hundred milliseconds), so start-up does not wait, and
+// no call ever waits for them either. The worker hands the finished clips to
+// the mixer itself, under the same lock every call takes, and starts the music
+// then if it was asked for in the meantime (paused, if it was paused), so the
+// music start is never lost even when no other sound call follows. A one-shot
+// effect asked for before the clips exist is dropped: a tap's click heard a
+// moment late would be worse than none. Until the clips exist, IsPlaying and
+// IsPaused answer from what was asked, as in the silent mode.
 //
 // Each clip owns one mixer channel, so playing a clip restarts it from the
 // beginning and stopping or pausing one clip never touches another. Two mute
@@ -19,6 +25,7 @@
 #include <SDL_mixer.h>
 
 #include <future>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +67,10 @@ class Audio {
     void SetMusicMuted(bool muted);
     void SetEffectsMuted(bool muted);
 
+    // Blocks until the clips are on the mixer (at once without a device): for
+    // tests and runs that must hear or check exactly what was asked.
+    void WaitForClips() const;
+
   private:
     struct Clip {
         std::string name;
@@ -73,15 +84,23 @@ class Audio {
         bool paused = false;
     };
 
+    // The helpers below expect the lock held.
     Clip* Find(std::string_view name);
     const Clip* Find(std::string_view name) const;
+    bool Playing(const Clip& clip) const;
+    bool Paused(const Clip& clip) const;
+    void StopClip(Clip& clip);
     void ApplyVolume(const Clip& clip) const;
     bool OpenDevice();
-    // Hands the synthesised samples to the mixer, once, when they are ready.
-    void EnsureClips();
+    // On the worker: hands the synthesised samples to the mixer and starts the
+    // music if it is wanted.
+    void InstallClips(std::vector<synth::Samples> samples);
 
+    // Guards the clips and switches against the worker's hand-over; the mixer
+    // does its own locking.
+    mutable std::mutex mutex_;
     std::vector<Clip> clips_;
-    std::future<std::vector<synth::Samples>> synthesis_;
+    std::future<void> synthesis_;
     bool deviceOpen_ = false;
     bool musicMuted_ = false;
     bool effectsMuted_ = false;

@@ -36,5 +36,41 @@ INSTANTIATE_TEST_SUITE_P(DeviceOrSilent, AudioTest, ::testing::Bool(),
                              return param.param ? "TryingADevice" : "Silent";
                          });
 
+// The clips take a few hundred milliseconds to make, so these calls almost
+// always come before them; they must hold whichever comes first.
+TEST(AudioHandOverTest, MusicAskedForBeforeTheClipsExistStartsWhenTheyDo) {
+    Audio audio;
+    if (!audio.HasDevice()) {
+        GTEST_SKIP() << "no audio device opened, not even the dummy driver's";
+    }
+    EXPECT_TRUE(audio.Play("bg"));
+    EXPECT_TRUE(audio.Play("click"));
+    EXPECT_TRUE(audio.IsPlaying("bg"));
+
+    audio.WaitForClips();
+    // Asked of the mixer now: the hand-over started what was still wanted.
+    EXPECT_TRUE(audio.IsPlaying("bg"));
+    EXPECT_FALSE(audio.IsPaused("bg"));
+}
+
+TEST(AudioHandOverTest, MusicPausedBeforeTheClipsExistStaysPaused) {
+    Audio audio;
+    if (!audio.HasDevice()) {
+        GTEST_SKIP() << "no audio device opened, not even the dummy driver's";
+    }
+    audio.Play("bg");
+    audio.Pause("bg");
+    audio.Play("coin");
+    audio.Stop("coin");
+
+    audio.WaitForClips();
+    EXPECT_TRUE(audio.IsPlaying("bg"));
+    EXPECT_TRUE(audio.IsPaused("bg"));
+    EXPECT_FALSE(audio.IsPlaying("coin"));
+    audio.Resume("bg");
+    EXPECT_FALSE(audio.IsPaused("bg"));
+    EXPECT_TRUE(audio.IsPlaying("bg"));
+}
+
 }  // namespace
 }  // namespace mg::engine
