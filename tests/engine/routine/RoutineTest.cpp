@@ -137,7 +137,10 @@ TEST(RoutineSchedulerTest, NestsWaitsForFramesConditionsAndChildRoutines) {
 }
 
 // GCC 12 destroys the captures of a lambda written inside a co_await twice: a
-// condition holding a shared_ptr by value freed the state under its owner.
+// condition holding a shared_ptr by value freed the state under its owner. Such
+// a condition no longer compiles, and what the awaited temporaries touch (a
+// condition's reference, a child routine's frame and parameter) is released
+// exactly once: the use count would drop below its owners otherwise.
 TEST(RoutineSchedulerTest, AwaitingTemporariesReleasesWhatTheyHoldOnce) {
     using SharedFlag = std::shared_ptr<bool>;
     static_assert(
