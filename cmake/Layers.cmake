@@ -55,7 +55,9 @@ function(marlowgate_test)
     MARLOWGATE_ASSET_DIR="${MARLOWGATE_ASSET_DIR}")
   marlowgate_apply_options(${T_NAME})
   add_dependencies(${T_NAME} marlowgate_assets)
-  gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST
+  # A hung test (a server that never answers, a loop that never ends) fails
+  # after two minutes instead of holding the whole run.
+  gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT 120)
 endfunction()
