@@ -1,5 +1,8 @@
 #include "engine/system/Storage.h"
 
+#include "engine/system/DeviceLog.h"
+#include "engine/system/WriteFully.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -61,20 +64,6 @@ class TemporaryFileGuard {
     bool released_ = false;
 };
 
-bool WriteAll(int fd, std::string_view contents) {
-    while (!contents.empty()) {
-        const ssize_t written = ::write(fd, contents.data(), contents.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        contents.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 Status SyncFolder(const fs::path& folder) {
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!dir.IsOpen() || ::fsync(dir.Get()) != 0) {
@@ -82,6 +71,14 @@ Status SyncFolder(const fs::path& folder) {
                                ErrnoText());
     }
     return Status::Ok();
+}
+
+// After a rename the new text is in place; only its survival of a power cut
+// in the next moments is in doubt, which is worth a warning, not a failure.
+void SyncFolderAfterRename(const fs::path& folder) {
+    if (auto synced = SyncFolder(folder); !synced) {
+        LogWarning(synced.Message());
+    }
 }
 
 }  // namespace
@@ -153,7 +150,13 @@ Status Storage::Write(std::string_view name, std::string_view contents) const {
     if (!file.IsOpen()) {
         return Status::Failure("Cannot write " + target.string() + ": " + ErrnoText());
     }
-    if (!WriteAll(file.Get(), contents) || ::fsync(file.Get()) != 0) {
+    const int fd = file.Get();
+    if (auto written = WriteFully(
+            [fd](const char* data, std::size_t size) { return ::write(fd, data, size); }, contents);
+        !written) {
+        return Status::Failure("Writing " + target.string() + " failed: " + written.Message());
+    }
+    if (::fsync(fd) != 0) {
         return Status::Failure("Writing " + target.string() + " failed: " + ErrnoText());
     }
     if (!file.Close()) {
@@ -166,7 +169,8 @@ Status Storage::Write(std::string_view name, std::string_view contents) const {
         return Status::Failure("Cannot replace " + target.string() + ": " + ErrnoText());
     }
     guard.Release();
-    return SyncFolder(folder_);
+    SyncFolderAfterRename(folder_);
+    return Status::Ok();
 }
 
 bool Storage::Exists(std::string_view name) const {

@@ -6,6 +6,9 @@
 // file beside the target, is flushed to the disk, and is renamed over the old
 // file, then the folder itself is flushed so the rename survives a power cut.
 // A crash at any point leaves either the old file or the new one, never a mix.
+// Once the rename has happened the new text is the file's: a failed flush of
+// the folder after it is logged as a warning, not reported as a failed write,
+// so no caller retries or gives up on data that is already in place.
 //
 // Open() creates the folder and checks it can be written, so an unusable data
 // folder is reported once, at start, with its path and the reason.

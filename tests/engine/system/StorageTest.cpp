@@ -1,12 +1,21 @@
-// The data folder: atomic replacement survives a crash before the rename,
-// names cannot leave the folder, and an unusable folder is reported.
+// The data folder: atomic replacement survives a crash before the rename and
+// is not undone by a failed flush after it, the write loop never spins, names
+// cannot leave the folder, and an unusable folder is reported.
+#include "engine/system/LogCapture.h"
 #include "engine/system/Storage.h"
 #include "engine/system/TempFolder.h"
+#include "engine/system/WriteFully.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <deque>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -73,6 +82,101 @@ TEST(Storage, WriteInterruptedBeforeRenameLeavesTheOldFileWhole) {
     EXPECT_EQ(seenTemporary.parent_path(), storage.Folder());
     EXPECT_EQ(storage.Read("workstation.100.sa").Value(), "old contents");
     EXPECT_FALSE(fs::exists(seenTemporary)) << "the abandoned temporary file is cleaned up";
+}
+
+// Lowers the open-file limit to the files already open, so the next open()
+// fails as it would when the process has run out of descriptors.
+class NoFreeFileDescriptors {
+  public:
+    NoFreeFileDescriptors() {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        const int lowestFree = ::open("/dev/null", O_RDONLY);
+        ::close(lowestFree);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = static_cast<rlim_t>(lowestFree);
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~NoFreeFileDescriptors() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
+    NoFreeFileDescriptors(const NoFreeFileDescriptors&) = delete;
+    NoFreeFileDescriptors& operator=(const NoFreeFileDescriptors&) = delete;
+
+  private:
+    rlimit saved_{};
+};
+
+TEST(Storage, AFailedFolderFlushAfterTheRenameIsAWarningNotALostSave) {
+    TempFolder folder;
+    auto storage = OpenOrFail(folder.Path());
+    ASSERT_TRUE(storage.Write("economy.100.sa", "old"));
+    // Past the rename only the folder's flush still opens a file.
+    std::optional<NoFreeFileDescriptors> exhausted;
+    storage.SetBeforeRenameHook([&](const fs::path&) { exhausted.emplace(); });
+    LogCapture log;
+
+    const auto written = storage.Write("economy.100.sa", "new");
+    exhausted.reset();
+    EXPECT_TRUE(written) << written.Message();
+    EXPECT_EQ(storage.Read("economy.100.sa").Value(), "new");
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, spdlog::level::warn);
+    EXPECT_NE(log.Lines()[0].message.find("Could not flush the folder"), std::string::npos)
+        << log.Lines()[0].message;
+}
+
+// Answers a scripted sequence: a positive count (bytes taken, at most what is
+// offered), 0, or minus an errno.
+class ScriptedWrites {
+  public:
+    explicit ScriptedWrites(std::deque<ssize_t> answers) : answers_(std::move(answers)) {}
+    ssize_t operator()(const char* data, std::size_t size) {
+        if (answers_.empty()) {
+            ADD_FAILURE() << "written again after the last scripted answer";
+            errno = EIO;
+            return -1;
+        }
+        const ssize_t answer = answers_.front();
+        answers_.pop_front();
+        if (answer < 0) {
+            errno = static_cast<int>(-answer);
+            return -1;
+        }
+        const auto taken = std::min(size, static_cast<std::size_t>(answer));
+        taken_.append(data, taken);
+        return static_cast<ssize_t>(taken);
+    }
+    const std::string& Taken() const { return taken_; }
+    bool Finished() const { return answers_.empty(); }
+
+  private:
+    std::deque<ssize_t> answers_;
+    std::string taken_;
+};
+
+TEST(WriteFully, RetriesShortAndInterruptedWritesAndStopsOnOneThatTakesNothing) {
+    struct Case {
+        const char* what;
+        std::deque<ssize_t> answers;
+        const char* taken;
+        const char* failure;  // null: succeeds
+    };
+    const std::vector<Case> cases = {
+        {"short writes", {3, 2, 100}, "hello world", nullptr},
+        {"interrupted", {-EINTR, -EINTR, 100}, "hello world", nullptr},
+        {"disk full part-way", {4, -ENOSPC}, "hell", std::strerror(ENOSPC)},
+        {"a write that takes nothing", {5, 0}, "hello", "the disk took no bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedWrites writes(c.answers);
+        const auto status = WriteFully(writes, "hello world");
+        EXPECT_EQ(writes.Taken(), c.taken);
+        EXPECT_TRUE(writes.Finished());
+        if (c.failure == nullptr) {
+            EXPECT_TRUE(status) << status.Message();
+        } else {
+            EXPECT_EQ(status.Message(), c.failure);
+        }
+    }
 }
 
 TEST(Storage, RefusesNamesThatLeaveTheFolder) {
