@@ -84,13 +84,14 @@ LocalSaves::Source LocalSaves::Load(const Names& names, const R& templ, R& live)
 
 template <class R>
 bool LocalSaves::TryFile(std::string_view name, std::string_view fromLine, R& live) {
-    if (!storage_.Exists(name)) {
+    if (!InUse(name) || !storage_.Exists(name)) {
         return false;
     }
     auto text = storage_.Read(name);
     if (!text) {
         engine::LogWarning("(ZORVIKGames) Cannot read " + std::string(name) + ": " +
                            text.Message());
+        SetAside(name);
         return false;
     }
     try {
@@ -98,15 +99,23 @@ bool LocalSaves::TryFile(std::string_view name, std::string_view fromLine, R& li
     } catch (const std::exception& error) {
         engine::LogWarning("(ZORVIKGames) " + std::string(name) +
                            " is damaged and was not loaded: " + error.what());
-        const std::string aside = std::string(name) + std::string(SaveFileNames::damagedSuffix);
-        if (const auto kept = storage_.Write(aside, text.Value()); !kept) {
-            engine::LogWarning("(ZORVIKGames) Cannot keep the damaged file aside: " +
-                               kept.Message());
-        }
+        SetAside(name);
         return false;
     }
     engine::LogInfo(std::string(fromLine) + text.Value());
     return true;
+}
+
+void LocalSaves::SetAside(std::string_view name) {
+    const auto moved = storage_.MoveAside(name);
+    if (moved) {
+        engine::LogWarning("(ZORVIKGames) " + std::string(name) + " was kept aside as " +
+                           engine::Storage::DamagedName(name));
+        return;
+    }
+    engine::LogError("(ZORVIKGames) Cannot keep " + std::string(name) + " aside (" +
+                     moved.Message() + "); it is left as it is and not written this run");
+    outOfUse_.emplace(name);
 }
 
 bool LocalSaves::SaveData() {
@@ -138,6 +147,11 @@ bool LocalSaves::Save(std::string_view economy, std::string_view workstation,
 
 template <class R>
 bool LocalSaves::Write(std::string_view name, const R& record) {
+    if (!InUse(name)) {
+        engine::LogError("(ZORVIKGames) Cannot save " + std::string(name) +
+                         ": it holds a damaged file that could not be kept aside");
+        return false;
+    }
     const auto status = storage_.Write(name, ToJson(record));
     if (!status) {
         engine::LogError("(ZORVIKGames) Cannot save " + std::string(name) + ": " +

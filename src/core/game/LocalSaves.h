@@ -6,8 +6,12 @@
 // ("LOAD ECONOMY FROM FILE" immediately followed by the JSON text, and so on).
 // A file counts only if it reads whole: the reader checks the entire text
 // against the record before changing anything, so a truncated or scrambled
-// main file leaves no half-read fields behind; it is logged, kept aside as
-// "<name>.damaged" and the next source is tried. A file that reads is never
+// main file leaves no half-read fields behind. A file that exists but cannot
+// be read, or reads as something other than its record, is logged and moved
+// (renamed, never copied: a full disk cannot stop it) to "<name>.damaged",
+// replacing an older one, and the next source is tried. Should even the move
+// fail, that name is neither loaded nor written again this run, so the
+// start's saves cannot put a template over it. A file that reads is never
 // replaced by a template.
 //
 // Saving writes each record through Storage's atomic write, so a crash or a
@@ -20,6 +24,8 @@
 #include "core/game/RecordTemplates.h"
 #include "engine/system/Storage.h"
 
+#include <set>
+#include <string>
 #include <string_view>
 
 namespace mg {
@@ -64,10 +70,16 @@ class LocalSaves {
               std::string_view gameSettings);
     template <class R>
     bool Write(std::string_view name, const R& record);
+    // Moves a damaged `name` aside, or failing that takes it out of use.
+    void SetAside(std::string_view name);
+    bool InUse(std::string_view name) const { return !outOfUse_.contains(name); }
 
     const engine::Storage& storage_;
     GameRecords& records_;
     const RecordTemplates& templates_;
+    // Names of damaged files that could not be moved aside: left alone until
+    // the next run, which tries the move again.
+    std::set<std::string, std::less<>> outOfUse_;
 };
 
 }  // namespace mg

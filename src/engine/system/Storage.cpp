@@ -8,8 +8,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace mg::engine {
@@ -123,18 +121,30 @@ Result<std::string> Storage::Read(std::string_view name) const {
         return Status::Failure("Cannot read: " + problem);
     }
     const fs::path path = folder_ / name;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::error_code ignored;
-        return Status::Failure(fs::exists(path, ignored) ? "Cannot read " + path.string()
-                                                         : "No file " + path.string());
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.IsOpen()) {
+        const bool missing = errno == ENOENT;
+        const std::string reason = ErrnoText();
+        return Status::Failure((missing ? "No file " : "Cannot read ") + path.string() + ": " +
+                               reason);
     }
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    if (in.bad()) {
-        return Status::Failure("Reading " + path.string() + " failed");
+    // Read by hand: a stream reports a failing disk as an early end of file,
+    // which would make a damaged save look like a short one.
+    std::string contents;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return Status::Failure("Reading " + path.string() + " failed: " + ErrnoText());
+        }
+        if (got == 0) {
+            return contents;
+        }
+        contents.append(buffer, static_cast<std::size_t>(got));
     }
-    return contents.str();
 }
 
 Status Storage::Write(std::string_view name, std::string_view contents) const {
@@ -192,6 +202,30 @@ Status Storage::Delete(std::string_view name) const {
                                error.message());
     }
     return Status::Ok();
+}
+
+Status Storage::Rename(std::string_view from, std::string_view to) const {
+    for (const auto name : {from, to}) {
+        if (auto problem = CheckName(name); !problem.empty()) {
+            return Status::Failure("Cannot rename: " + problem);
+        }
+    }
+    const fs::path source = folder_ / from;
+    const fs::path target = folder_ / to;
+    if (::rename(source.c_str(), target.c_str()) != 0) {
+        return Status::Failure("Cannot rename " + source.string() + " to " + target.string() +
+                               ": " + ErrnoText());
+    }
+    SyncFolderAfterRename(folder_);
+    return Status::Ok();
+}
+
+std::string Storage::DamagedName(std::string_view name) {
+    return std::string(name) + std::string(kDamagedSuffix);
+}
+
+Status Storage::MoveAside(std::string_view name) const {
+    return Rename(name, DamagedName(name));
 }
 
 Result<Storage> Storage::Subfolder(std::string_view name) const {

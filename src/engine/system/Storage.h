@@ -10,6 +10,11 @@
 // the folder after it is logged as a warning, not reported as a failed write,
 // so no caller retries or gives up on data that is already in place.
 //
+// A file that exists but is damaged or cannot be read is never overwritten
+// by its owner's defaults: MoveAside renames it to "<name>.damaged" first (a
+// rename, so it needs no free space and cannot fail half-way), and an owner
+// whose move failed stops writing that name for the rest of the run.
+//
 // Open() creates the folder and checks it can be written, so an unusable data
 // folder is reported once, at start, with its path and the reason.
 #pragma once
@@ -25,6 +30,8 @@ namespace mg::engine {
 
 class Storage {
   public:
+    static constexpr std::string_view kDamagedSuffix = ".damaged";
+
     // Lets a test stop an atomic write between its steps, as a crash would.
     // Called after the temporary file is complete and flushed, before the
     // rename; throwing from it abandons the write.
@@ -41,6 +48,11 @@ class Storage {
     bool Exists(std::string_view name) const;
     // Deleting a file that does not exist succeeds.
     Status Delete(std::string_view name) const;
+    // Renames `from` to `to` inside the folder, replacing `to` if it exists.
+    Status Rename(std::string_view from, std::string_view to) const;
+    // Renames `name` to DamagedName(name), replacing an older damaged copy.
+    Status MoveAside(std::string_view name) const;
+    static std::string DamagedName(std::string_view name);
 
     // A storage over a sub-folder (created if needed), for services that keep
     // their own group of files.

@@ -1,12 +1,16 @@
-// The save files: which source each record loads from and the lines that say
-// so, damaged files falling back whole to the backup, atomic saves leaving
-// main and backup alike, and deletion.
+// The save files: which source each record loads from and the
+// lines that say so, damaged or unreadable files moved aside while the backup
+// loads whole, a damaged file that cannot be moved never being overwritten,
+// atomic saves leaving main and backup alike, and deletion.
 #include "core/game/LocalSaves.h"
 #include "core/game/SaveFileNames.h"
 #include "core/game/SaveFixtures.h"
 #include "engine/system/LogCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace mg {
 namespace {
@@ -122,6 +126,65 @@ TEST_F(LocalSavesTest, ADamagedMainFileIsSetAsideAndTheBackupLoadsWhole) {
         EXPECT_EQ(folder_.Text(SaveFileNames::economyName), good);
         EXPECT_EQ(folder_.Text(SaveFileNames::economyNameBackup), good);
     }
+}
+
+TEST_F(LocalSavesTest, AMainFileTheDiskCannotReadIsMovedAsideNotOverwritten) {
+    WriteGame("321");
+    // Reading this file fails with an I/O error, like a bad sector; the link
+    // stands for the file the player's progress is in.
+    ASSERT_TRUE(folder_.Storage().Delete(SaveFileNames::economyName));
+    const auto main = folder_.Path() / SaveFileNames::economyName;
+    std::filesystem::create_symlink("/proc/self/mem", main);
+
+    EXPECT_EQ(saves_.LoadEconomyData(), Source::BackupFile);
+    EXPECT_EQ(records_.economy.netWorth.Value(), "321");
+    EXPECT_TRUE(
+        log_.Contains("(ZORVIKGames) economy.100.sa was kept aside as "
+                      "economy.100.sa.damaged"));
+    const auto aside = folder_.Path() / "economy.100.sa.damaged";
+    ASSERT_TRUE(std::filesystem::is_symlink(aside)) << "the file itself, moved, not a copy";
+    EXPECT_EQ(std::filesystem::read_symlink(aside), "/proc/self/mem");
+
+    saves_.LoadWorkstationData();
+    saves_.LoadGameSettingsData();
+    ASSERT_TRUE(saves_.SaveBackup());
+    ASSERT_TRUE(saves_.SaveData());
+    EXPECT_FALSE(std::filesystem::is_symlink(main));
+    EXPECT_EQ(folder_.Text(SaveFileNames::economyName),
+              folder_.Text(SaveFileNames::economyNameBackup));
+    EXPECT_TRUE(std::filesystem::is_symlink(aside));
+}
+
+TEST_F(LocalSavesTest, ADamagedFileThatCannotBeMovedAsideIsNeitherLoadedNorWrittenThisRun) {
+    WriteGame("88");
+    ASSERT_TRUE(folder_.Storage().Write(SaveFileNames::economyName, "{\"netWorth\":"));
+    // A folder holding a file where the damaged copy would go: the rename fails.
+    const auto blocker = folder_.Path() / "economy.100.sa.damaged";
+    std::filesystem::create_directory(blocker);
+    std::ofstream(blocker / "keep") << "x";
+
+    EXPECT_EQ(saves_.LoadEconomyData(), Source::BackupFile);
+    EXPECT_EQ(records_.economy.netWorth.Value(), "88");
+    bool refused = false;
+    for (const auto& line : log_.Messages()) {
+        refused |= line.rfind("(ZORVIKGames) Cannot keep economy.100.sa aside (", 0) == 0;
+    }
+    EXPECT_TRUE(refused);
+
+    saves_.LoadWorkstationData();
+    saves_.LoadGameSettingsData();
+    ASSERT_TRUE(saves_.SaveBackup());
+    EXPECT_FALSE(saves_.SaveData()) << "the main economy file is out of use";
+    EXPECT_EQ(folder_.Text(SaveFileNames::economyName), "{\"netWorth\":");
+    EXPECT_TRUE(
+        log_.Contains("(ZORVIKGames) Cannot save economy.100.sa: it holds a damaged "
+                      "file that could not be kept aside"));
+    EXPECT_FALSE(folder_.Text(SaveFileNames::workstationName).empty());
+    // Loading again this run does not meet the damaged file a second time.
+    log_.Clear();
+    EXPECT_EQ(saves_.LoadEconomyData(), Source::BackupFile);
+    EXPECT_EQ(log_.Count("LOAD ECONOMY"), 1u);
+    EXPECT_EQ(log_.Messages().size(), 2u);
 }
 
 TEST_F(LocalSavesTest, WithMainAndBackupDamagedTheTemplateIsUsed) {

@@ -1,6 +1,7 @@
 // The data folder: atomic replacement survives a crash before the rename and
-// is not undone by a failed flush after it, the write loop never spins, names
-// cannot leave the folder, and an unusable folder is reported.
+// is not undone by a failed flush after it, the write loop never spins, an
+// unreadable file is a failure rather than an empty text, damaged files move
+// aside, names cannot leave the folder, and an unusable folder is reported.
 #include "engine/system/LogCapture.h"
 #include "engine/system/Storage.h"
 #include "engine/system/TempFolder.h"
@@ -121,6 +122,39 @@ TEST(Storage, AFailedFolderFlushAfterTheRenameIsAWarningNotALostSave) {
     EXPECT_EQ(log.Lines()[0].level, spdlog::level::warn);
     EXPECT_NE(log.Lines()[0].message.find("Could not flush the folder"), std::string::npos)
         << log.Lines()[0].message;
+}
+
+TEST(Storage, AFileTheDiskCannotReadIsAFailureNotAnEmptyText) {
+    TempFolder folder;
+    auto storage = OpenOrFail(folder.Path());
+    // Reading this file's first page fails with an I/O error, like a bad sector.
+    fs::create_symlink("/proc/self/mem", folder.Path() / "economy.100.sa");
+    ASSERT_TRUE(storage.Exists("economy.100.sa"));
+
+    const auto read = storage.Read("economy.100.sa");
+    ASSERT_FALSE(read) << "read " << read.Value().size() << " bytes";
+    EXPECT_NE(read.Message().find("Reading " + (folder.Path() / "economy.100.sa").string() +
+                                  " failed: " + std::strerror(EIO)),
+              std::string::npos)
+        << read.Message();
+}
+
+TEST(Storage, MoveAsideReplacesAnOlderDamagedCopyAndStaysInTheFolder) {
+    TempFolder folder;
+    auto storage = OpenOrFail(folder.Path());
+    ASSERT_TRUE(storage.Write("preferences.json", "damaged today"));
+    ASSERT_TRUE(storage.Write("preferences.json.damaged", "damaged last week"));
+
+    ASSERT_TRUE(storage.MoveAside("preferences.json"));
+    EXPECT_FALSE(storage.Exists("preferences.json"));
+    EXPECT_EQ(storage.Read(Storage::DamagedName("preferences.json")).Value(), "damaged today");
+
+    EXPECT_FALSE(storage.MoveAside("preferences.json")) << "nothing left to move";
+    const auto outside = storage.Rename("preferences.json.damaged", "../escape");
+    EXPECT_FALSE(outside);
+    EXPECT_NE(outside.Message().find("Cannot rename"), std::string::npos) << outside.Message();
+    EXPECT_TRUE(storage.Exists("preferences.json.damaged"));
+    EXPECT_FALSE(fs::exists(folder.Path().parent_path() / "escape"));
 }
 
 // Answers a scripted sequence: a positive count (bytes taken, at most what is
