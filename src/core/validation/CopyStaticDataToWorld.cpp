@@ -1,7 +1,6 @@
 #include "core/validation/CopyStaticDataToWorld.h"
 
 #include "economy/ChefCopies.h"
-#include "economy/WorkerSpeeds.h"
 #include "engine/system/DeviceLog.h"
 
 namespace mg {
@@ -18,16 +17,6 @@ std::shared_ptr<WorldData> FindOrAddWorld(Economy& economy, const WorldData& tru
     world->WorldName = truth.WorldName;
     economy.AllWorlds.push_back(world);
     return world;
-}
-
-// Nested records a damaged or very old save may lack are made before they are
-// filled, so no formula meets a null afterwards.
-template <class T>
-T& Ensure(std::shared_ptr<T>& record) {
-    if (!record) {
-        record = std::make_shared<T>();
-    }
-    return *record;
 }
 
 void CopyStaticFields(WorkstationData& station, const WorkstationData& truth) {
@@ -80,46 +69,15 @@ void CopyStaticDataToWorld(Economy& economy, const WorldData& worldTruth) {
     const auto worldPtr = FindOrAddWorld(economy, worldTruth);
     WorldData& world = *worldPtr;
 
-    auto& market = Ensure(world.marketStatsData);
-    auto& delivery = Ensure(world.deliveryStatsData);
-    if (worldTruth.marketStatsData) {
-        CopyStaticStationFields(market, *worldTruth.marketStatsData);
-    }
-    if (worldTruth.workerSpeedCurveData) {
-        world.workerSpeedCurveData =
-            std::make_shared<WorkerSpeedCurveData>(*worldTruth.workerSpeedCurveData);
-    }
-    Ensure(world.workerSpeedCurveData);
-    if (worldTruth.deliveryStatsData) {
-        CopyStaticStationFields(delivery, *worldTruth.deliveryStatsData);
-    }
-
-    auto& boost = Ensure(world.boostData);
-    if (worldTruth.boostData) {
-        boost.maxCash2xBoostHrs = worldTruth.boostData->maxCash2xBoostHrs;
-        boost.Cash2xBoostIncrementHr = worldTruth.boostData->Cash2xBoostIncrementHr;
-    }
+    CopyStaticCrewData(world, worldTruth);
     // The free boost is New York's welcome present only.
     if (world.CurrentWorld() != WorldType::NEW_YORK) {
-        boost.BoostButtonEnabled.Set(true);
-        boost.FreeBoostUsed = true;
+        world.boostData->BoostButtonEnabled.Set(true);
+        world.boostData->FreeBoostUsed = true;
     }
-
-    UpdateWorkerSpeeds(world, delivery.level, WorkerType::Delivery);
-    UpdateWorkerSpeeds(world, market.level, WorkerType::Market);
-
-    auto& hiring = Ensure(world.hiringData);
-    if (worldTruth.hiringData) {
-        hiring.baseCost = worldTruth.hiringData->baseCost;
-        hiring.costRate = worldTruth.hiringData->costRate;
-        hiring.costMultiplier = worldTruth.hiringData->costMultiplier;
-    }
-    auto& idleManager = Ensure(world.idleManagerData);
+    auto& idleManager = EnsureRecord(world.idleManagerData);
     if (worldTruth.idleManagerData) {
         idleManager.ManagerCost = worldTruth.idleManagerData->ManagerCost;
-    }
-    if (hiring.level == BigDouble::Zero()) {
-        hiring.level = BigDouble::One();
     }
 
     CopyStaticWorkstationData(world.workstationList, worldTruth.workstationList);

@@ -15,6 +15,7 @@
 #include "core/records/Economy.h"
 #include "core/records/WorkstationData.h"
 #include "core/records/WorldData.h"
+#include "economy/WorkerSpeeds.h"
 
 #include <memory>
 #include <vector>
@@ -28,6 +29,16 @@ void CopyStaticDataToWorld(Economy& economy, const WorldData& worldTruth);
 void CopyStaticWorkstationData(std::vector<std::shared_ptr<WorkstationData>>& stations,
                                const std::vector<std::shared_ptr<WorkstationData>>& truth);
 
+// Nested records a damaged or very old save may lack are made before they are
+// filled, so no formula meets a null afterwards.
+template <class T>
+T& EnsureRecord(std::shared_ptr<T>& record) {
+    if (!record) {
+        record = std::make_shared<T>();
+    }
+    return *record;
+}
+
 // The five static fields of a market or delivery station.
 template <class Stats>
 void CopyStaticStationFields(Stats& station, const Stats& truth) {
@@ -36,6 +47,48 @@ void CopyStaticStationFields(Stats& station, const Stats& truth) {
     station.baseProductionValue = truth.baseProductionValue;
     station.productionMultiplier = truth.productionMultiplier;
     station.workersUnlockCurve = truth.workersUnlockCurve;
+}
+
+// The static data a world and the economy's pre-world fields hold alike
+// (Holder is WorldData or Economy, which name these fields the same): the
+// market and delivery stations' constants, the speed table (a copy), the
+// boost limits and the hiring curve; then both crews' speeds for their
+// stations' levels, and a hiring level of zero becomes one. A part the
+// template lacks keeps the saved values.
+template <class Holder>
+void CopyStaticCrewData(Holder& saved, const Holder& truth) {
+    auto& market = EnsureRecord(saved.marketStatsData);
+    auto& delivery = EnsureRecord(saved.deliveryStatsData);
+    if (truth.marketStatsData) {
+        CopyStaticStationFields(market, *truth.marketStatsData);
+    }
+    if (truth.deliveryStatsData) {
+        CopyStaticStationFields(delivery, *truth.deliveryStatsData);
+    }
+    if (truth.workerSpeedCurveData) {
+        saved.workerSpeedCurveData =
+            std::make_shared<WorkerSpeedCurveData>(*truth.workerSpeedCurveData);
+    }
+    EnsureRecord(saved.workerSpeedCurveData);
+
+    auto& boost = EnsureRecord(saved.boostData);
+    if (truth.boostData) {
+        boost.maxCash2xBoostHrs = truth.boostData->maxCash2xBoostHrs;
+        boost.Cash2xBoostIncrementHr = truth.boostData->Cash2xBoostIncrementHr;
+    }
+
+    UpdateWorkerSpeeds(saved, delivery.level, WorkerType::Delivery);
+    UpdateWorkerSpeeds(saved, market.level, WorkerType::Market);
+
+    auto& hiring = EnsureRecord(saved.hiringData);
+    if (truth.hiringData) {
+        hiring.baseCost = truth.hiringData->baseCost;
+        hiring.costRate = truth.hiringData->costRate;
+        hiring.costMultiplier = truth.hiringData->costMultiplier;
+    }
+    if (hiring.level == BigDouble::Zero()) {
+        hiring.level = BigDouble::One();
+    }
 }
 
 }  // namespace mg

@@ -17,14 +17,6 @@
 namespace mg {
 namespace {
 
-template <class T>
-T& Ensure(std::shared_ptr<T>& record) {
-    if (!record) {
-        record = std::make_shared<T>();
-    }
-    return *record;
-}
-
 std::string Lower(std::string_view text) {
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -33,48 +25,18 @@ std::string Lower(std::string_view text) {
 }
 
 void RepairSingleWorldCounts(Economy& economy) {
-    auto& market = Ensure(economy.marketStatsData);
-    auto& delivery = Ensure(economy.deliveryStatsData);
+    auto& market = EnsureRecord(economy.marketStatsData);
+    auto& delivery = EnsureRecord(economy.deliveryStatsData);
     economy.marketWorkerAmountToPickup = MarketPickupAmountPerWorker(market);
     market.workerCount = static_cast<std::int32_t>(economy.marketWorkerList.size());
     delivery.workerCount = static_cast<std::int32_t>(economy.deliveryWorkerList.size());
 }
 
 void CopyStaticSingleWorldFields(Economy& economy, const Economy& truth) {
-    auto& market = Ensure(economy.marketStatsData);
-    auto& delivery = Ensure(economy.deliveryStatsData);
-    if (truth.marketStatsData) {
-        CopyStaticStationFields(market, *truth.marketStatsData);
-    }
-    if (truth.deliveryStatsData) {
-        CopyStaticStationFields(delivery, *truth.deliveryStatsData);
-    }
-    if (truth.workerSpeedCurveData) {
-        economy.workerSpeedCurveData =
-            std::make_shared<WorkerSpeedCurveData>(*truth.workerSpeedCurveData);
-    }
-    Ensure(economy.workerSpeedCurveData);
-
-    auto& boost = Ensure(economy.boostData);
-    if (truth.boostData) {
-        boost.maxCash2xBoostHrs = truth.boostData->maxCash2xBoostHrs;
-        boost.Cash2xBoostIncrementHr = truth.boostData->Cash2xBoostIncrementHr;
-        if (boost.Cash2xBoostEndDateTime.Value().empty()) {
-            boost.Cash2xBoostEndDateTime.Set(truth.boostData->Cash2xBoostEndDateTime.Value());
-        }
-    }
-
-    UpdateWorkerSpeeds(economy, delivery.level, WorkerType::Delivery);
-    UpdateWorkerSpeeds(economy, market.level, WorkerType::Market);
-
-    auto& hiring = Ensure(economy.hiringData);
-    if (truth.hiringData) {
-        hiring.baseCost = truth.hiringData->baseCost;
-        hiring.costRate = truth.hiringData->costRate;
-        hiring.costMultiplier = truth.hiringData->costMultiplier;
-    }
-    if (hiring.level == BigDouble::Zero()) {
-        hiring.level = BigDouble::One();
+    CopyStaticCrewData(economy, truth);
+    if (truth.boostData && economy.boostData->Cash2xBoostEndDateTime.Value().empty()) {
+        economy.boostData->Cash2xBoostEndDateTime.Set(
+            truth.boostData->Cash2xBoostEndDateTime.Value());
     }
 }
 
