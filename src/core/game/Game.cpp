@@ -140,7 +140,26 @@ void Game::DeleteSavedData() {
 }
 
 void Game::DataValidation() {
-    mg::DataValidation(economy(), workstations(), services().templates.Static(), NameGen());
+    // A save can read whole and still hold what validation cannot work with.
+    // Then it is as damaged as an unreadable one: its file is set aside and
+    // the records load again, which takes the next source. Validation reads
+    // almost nothing but the economy, so that is blamed first. Each round
+    // takes one file out of play, so this ends at the templates, which must
+    // validate: if they do not, the build itself is broken and that throws.
+    auto& saves = services().saves;
+    for (;;) {
+        try {
+            mg::DataValidation(economy(), workstations(), services().templates.Static(), NameGen());
+            return;
+        } catch (const std::exception& error) {
+            engine::LogError(std::string("(ZORVIKGames) Validation failed: ") + error.what());
+            if (!saves.SetAsideLoadedFile(LocalSaves::Record::Economy, error.what()) &&
+                !saves.SetAsideLoadedFile(LocalSaves::Record::Workstations, error.what())) {
+                throw;
+            }
+        }
+        LoadData();
+    }
 }
 
 void Game::CheckLegacyChefData(ChefData& chef) {

@@ -48,6 +48,8 @@ class Game final : public engine::Component {
     void SaveData();
     void SaveBackup();
     void DeleteSavedData();
+    // Validates the loaded records; a save it cannot use is set aside as
+    // damaged and the records are loaded from the next source until one does.
     void DataValidation();
     void DebugGame();
     void MigrationCheck();

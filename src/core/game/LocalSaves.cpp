@@ -10,6 +10,7 @@
 namespace mg {
 
 struct LocalSaves::Names {
+    LocalSaves::Record record;
     std::string_view start;
     std::string_view mainName;
     std::string_view backupName;
@@ -20,21 +21,32 @@ struct LocalSaves::Names {
 
 namespace {
 
-constexpr LocalSaves::Names kWorkstationNames{"LOAD WORKSTATIONS",
-                                              SaveFileNames::workstationName,
-                                              SaveFileNames::workstationNameBackup,
-                                              "LOAD WORKSTATIONS FROM FILE",
-                                              "LOAD WORKSTATIONS FROM BACKUP FILE",
-                                              "LOAD WORKSTATIONS FROM NEW"};
+constexpr LocalSaves::Names kWorkstationNames{
+    LocalSaves::Record::Workstations, "LOAD WORKSTATIONS",
+    SaveFileNames::workstationName,   SaveFileNames::workstationNameBackup,
+    "LOAD WORKSTATIONS FROM FILE",    "LOAD WORKSTATIONS FROM BACKUP FILE",
+    "LOAD WORKSTATIONS FROM NEW"};
 constexpr LocalSaves::Names kEconomyNames{
-    "LOAD ECONOMY",           SaveFileNames::economyName,      SaveFileNames::economyNameBackup,
-    "LOAD ECONOMY FROM FILE", "LOAD ECONOMY FROM BACKUP FILE", "LOAD ECONOMY FROM NEW"};
-constexpr LocalSaves::Names kGameSettingsNames{"LOAD GameSettings",
-                                               SaveFileNames::gameSettingsName,
-                                               SaveFileNames::gameSettingsNameBackup,
-                                               "LOAD GameSettings FROM FILE",
-                                               "LOAD GameSettings FROM BACKUP FILE",
-                                               "LOAD GameSettings FROM NEW"};
+    LocalSaves::Record::Economy,      "LOAD ECONOMY",           SaveFileNames::economyName,
+    SaveFileNames::economyNameBackup, "LOAD ECONOMY FROM FILE", "LOAD ECONOMY FROM BACKUP FILE",
+    "LOAD ECONOMY FROM NEW"};
+constexpr LocalSaves::Names kGameSettingsNames{
+    LocalSaves::Record::GameSettings, "LOAD GameSettings",
+    SaveFileNames::gameSettingsName,  SaveFileNames::gameSettingsNameBackup,
+    "LOAD GameSettings FROM FILE",    "LOAD GameSettings FROM BACKUP FILE",
+    "LOAD GameSettings FROM NEW"};
+
+const LocalSaves::Names& NamesOf(LocalSaves::Record record) {
+    switch (record) {
+        case LocalSaves::Record::Workstations:
+            return kWorkstationNames;
+        case LocalSaves::Record::Economy:
+            return kEconomyNames;
+        case LocalSaves::Record::GameSettings:
+            break;
+    }
+    return kGameSettingsNames;
+}
 
 }  // namespace
 
@@ -69,17 +81,18 @@ void LocalSaves::LoadChefTruthData() {
 template <class R>
 LocalSaves::Source LocalSaves::Load(const Names& names, const R& templ, R& live) {
     engine::LogInfo(names.start);
+    Source& source = loadedFrom_[Index(names.record)];
     if (TryFile(names.mainName, names.fromFile, live)) {
-        return Source::File;
+        return source = Source::File;
     }
     if (TryFile(names.backupName, names.fromBackup, live)) {
-        return Source::BackupFile;
+        return source = Source::BackupFile;
     }
     // A deep copy of the template's written fields.
     const std::string text = ToJson(templ);
     ReadJsonInto(text, live);
     engine::LogInfo(names.fromNew);
-    return Source::New;
+    return source = Source::New;
 }
 
 template <class R>
@@ -116,6 +129,19 @@ void LocalSaves::SetAside(std::string_view name) {
     engine::LogError("(ZORVIKGames) Cannot keep " + std::string(name) + " aside (" +
                      moved.Message() + "); it is left as it is and not written this run");
     outOfUse_.emplace(name);
+}
+
+bool LocalSaves::SetAsideLoadedFile(Record record, std::string_view reason) {
+    const Names& names = NamesOf(record);
+    const Source source = LoadedFrom(record);
+    if (source == Source::New) {
+        return false;
+    }
+    const std::string_view name = source == Source::File ? names.mainName : names.backupName;
+    engine::LogWarning("(ZORVIKGames) " + std::string(name) +
+                       " loaded but cannot be used: " + std::string(reason));
+    SetAside(name);
+    return true;
 }
 
 bool LocalSaves::SaveData() {

@@ -14,6 +14,9 @@
 // start's saves cannot put a template over it. A file that reads is never
 // replaced by a template.
 //
+// The caller may find a loaded file unusable later (validation); it sets that
+// file aside the same way and loads again, which takes the next source.
+//
 // Saving writes each record through Storage's atomic write, so a crash or a
 // power cut mid-save leaves the previous file whole. "SAVED DATA" is logged
 // only when all three files were written; a failed write is logged with its
@@ -24,6 +27,7 @@
 #include "core/game/RecordTemplates.h"
 #include "engine/system/Storage.h"
 
+#include <array>
 #include <set>
 #include <string>
 #include <string_view>
@@ -34,6 +38,7 @@ class LocalSaves {
   public:
     // Where a record came from on its last load.
     enum class Source { File, BackupFile, New };
+    enum class Record { Workstations, Economy, GameSettings };
 
     LocalSaves(const engine::Storage& storage, GameRecords& records,
                const RecordTemplates& templates);
@@ -58,10 +63,18 @@ class LocalSaves {
 
     const engine::Storage& Storage() const { return storage_; }
 
+    // Where `record` came from on its last load; New before the first.
+    Source LoadedFrom(Record record) const { return loadedFrom_[Index(record)]; }
+    // Sets aside the file `record` was last loaded from as damaged, logging
+    // `reason`, so the next load takes the next source. False when the record
+    // came from its template: there is no file to blame.
+    bool SetAsideLoadedFile(Record record, std::string_view reason);
+
     // The file names and log lines of one record.
     struct Names;
 
   private:
+    static constexpr std::size_t Index(Record record) { return static_cast<std::size_t>(record); }
     template <class R>
     Source Load(const Names& names, const R& templ, R& live);
     template <class R>
@@ -77,6 +90,7 @@ class LocalSaves {
     const engine::Storage& storage_;
     GameRecords& records_;
     const RecordTemplates& templates_;
+    std::array<Source, 3> loadedFrom_{Source::New, Source::New, Source::New};
     // Names of damaged files that could not be moved aside: left alone until
     // the next run, which tries the move again.
     std::set<std::string, std::less<>> outOfUse_;

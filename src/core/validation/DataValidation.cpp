@@ -24,6 +24,8 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
+// Runs after the static copy: the pickup formula reads the station's
+// constants, which a save cannot be trusted to hold readable.
 void RepairSingleWorldCounts(Economy& economy) {
     auto& market = EnsureRecord(economy.marketStatsData);
     auto& delivery = EnsureRecord(economy.deliveryStatsData);
@@ -87,6 +89,87 @@ bool IsBrokenAmount(std::string_view text) {
     return !value || !value->IsFinite();
 }
 
+const std::string& AmountText(const std::string& text) {
+    return text;
+}
+const std::string& AmountText(const Observable<std::string>& text) {
+    return text.Value();
+}
+void SetAmountText(std::string& text, std::string_view value) {
+    text = value;
+}
+void SetAmountText(Observable<std::string>& text, std::string_view value) {
+    text.Set(std::string(value));
+}
+
+// Mends one of the player's amount texts, saying what was lost. `unsetAllowed`
+// is for the figures the game recomputes, where empty means "not yet".
+template <class Text>
+void RepairAmount(Text& text, std::string_view what, std::string_view replacement,
+                  bool unsetAllowed = false) {
+    const std::string& value = AmountText(text);
+    if ((unsetAllowed && value.empty()) || !IsBrokenAmount(value)) {
+        return;
+    }
+    engine::LogWarning("(ZORVIKGames) " + std::string(what) + " \"" + value +
+                       "\" is not an amount; reset to \"" + std::string(replacement) + "\"");
+    SetAmountText(text, replacement);
+}
+
+void RepairStations(const std::vector<std::shared_ptr<WorkstationData>>& stations,
+                    std::string_view where) {
+    for (const auto& station : stations) {
+        if (!station) {
+            continue;
+        }
+        const std::string name = std::string(where) + " station " + station->stationName;
+        RepairAmount(station->firstGenAmount, name + " ingredients", "0");
+        RepairAmount(station->secondGenAmount, name + " food", "0");
+    }
+}
+
+// The per-trip and idle figures are recomputed from the stations; cleared,
+// they read as "not yet worked out".
+template <class Holder>
+void RepairCrewFigures(Holder& holder, std::string_view where) {
+    const std::string prefix(where);
+    RepairAmount(holder.marketWorkerAmountToPickup, prefix + " market pickup", "", true);
+    RepairAmount(holder.deliveryWorkerMaxPickup, prefix + " delivery pickup", "", true);
+    RepairAmount(holder.idleCashRate, prefix + " idle cash rate", "", true);
+}
+
+const WorldData* TemplateWorld(const Economy& truth, const std::string& name) {
+    for (const auto& world : truth.AllWorlds) {
+        if (world && world->WorldName == name) {
+            return world.get();
+        }
+    }
+    return nullptr;
+}
+
+// Every amount text of the player's progress that formulas read. Static
+// amounts are not here: they were just copied from the templates.
+void RepairSavedAmounts(Economy& economy, Workstations& workstations, const Economy& truth) {
+    if (economy.superCash.Value().empty()) {
+        economy.superCash.Set("0");  // a save from before super cash existed
+    }
+    RepairAmount(economy.superCash, "Super cash", "0");
+    RepairAmount(economy.netWorth, "Net worth", "0");
+    RepairCrewFigures(economy, "Pre-world");
+    RepairStations(workstations.workstationList, "Pre-world");
+    for (const auto& world : economy.AllWorlds) {
+        if (!world) {
+            continue;
+        }
+        // A broken price falls back to the one a new game would have.
+        const WorldData* worldTruth = TemplateWorld(truth, world->WorldName);
+        RepairAmount(world->UnlockCost, world->WorldName + " price",
+                     worldTruth ? worldTruth->UnlockCost : std::string("0"));
+        RepairCrewFigures(*world, world->WorldName);
+        RepairStations(world->workstationList, world->WorldName);
+    }
+}
+
 }  // namespace
 
 void CheckLegacyChefData(ChefData& chef, const ChefDataTruthList& truth,
@@ -110,28 +193,21 @@ void CheckLegacyChefData(ChefData& chef, const ChefDataTruthList& truth,
 
 void DataValidation(Economy& economy, Workstations& workstations, const StaticData& truth,
                     const RandomName& nameGen) {
-    RepairSingleWorldCounts(economy);
+    // Static data first: everything after it computes on these constants.
+    CopyStaticSingleWorldFields(economy, truth.economy);
     CopyStaticWorkstationData(workstations.workstationList, truth.workstations.workstationList);
     for (const auto& worldTruth : truth.economy.AllWorlds) {
         if (worldTruth) {
             CopyStaticDataToWorld(economy, *worldTruth);
         }
     }
-    CopyStaticSingleWorldFields(economy, truth.economy);
+    RepairSavedAmounts(economy, workstations, truth.economy);
+    RepairSingleWorldCounts(economy);
 
     if (economy.chefDatas.empty()) {
         GiveFirstChef(economy, workstations, truth, nameGen);
     } else {
         FileChefs(economy, workstations, truth, nameGen);
-    }
-
-    if (economy.superCash.Value().empty()) {
-        economy.superCash.Set("0");
-    }
-    if (IsBrokenAmount(economy.netWorth.Value())) {
-        engine::LogWarning("(ZORVIKGames) Net worth \"" + economy.netWorth.Value() +
-                           "\" is not a number; reset to 0");
-        economy.netWorth.Set("0");
     }
     // The world index may now miss the worlds just added.
     economy.FormatWorldDictionary();

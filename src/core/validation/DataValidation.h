@@ -1,14 +1,21 @@
 // DataValidation: the repair every start runs on the loaded records, before
 // migration.
 //
-// In order: the economy's pre-world single-world fields are made consistent
-// (pickup amount, worker counts follow the worker lists); the pre-world
-// station list and every template world are refreshed from the static data
-// (CopyStaticDataToWorld); the pre-world fields get the template's station
-// constants, speed table, boost limits and hiring curve; the pre-world chefs
-// are filed (super chefs into SuperChefs, each chef onto the stations it is
-// assigned to, legacy names repaired), or a first chef is made when there is
-// none; and broken money texts are reset to zero.
+// In order: the static data is copied in first, because every formula after
+// it reads those constants and a save's copies of them may be unreadable: the
+// economy's pre-world station constants, speed table, boost limits and
+// hiring curve, the pre-world station list, and every template world
+// (CopyStaticDataToWorld). Then the player's own amount texts that cannot be
+// read as finite numbers are mended, each logged with what it held (money to
+// zero, a world's price to the template's, station stocks to zero, the
+// recomputed crew figures cleared); then the pre-world counts are made
+// consistent (pickup amount, worker counts follow the worker lists); then the
+// pre-world chefs are filed (super chefs into SuperChefs, each chef onto the
+// stations it is assigned to, legacy names repaired), or a first chef is made
+// when there is none.
+//
+// Whatever is left that validation cannot work with throws; the caller treats
+// the save it came from as damaged (see Game::DataValidation).
 //
 // A new game's first chef is also put on the first pre-world station, so the
 // first session (which runs New York on the pre-world fields) can cook at once.

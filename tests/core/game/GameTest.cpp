@@ -1,5 +1,6 @@
 // The controller over a real data folder: the load paths of a first start, a
-// lost or damaged main file and a pre-world save; the saves at start and
+// lost or damaged main file, a file that reads but does not validate and a
+// pre-world save; the saves at start and
 // pause; the session events on resume; and one controller per run.
 #include "core/game/CoreHarness.h"
 #include "core/game/Game.h"
@@ -166,6 +167,59 @@ TEST_F(GameTest, LostOrDamagedMainEconomyFilesLoadFromTheBackupAndEndValid) {
         h_.app.Scenes().Active().Root().Find("Game")->Destroy();
         h_.Frames(1);
     }
+}
+
+TEST_F(GameTest, ASaveWithUnreadableAmountsStillStartsWithTheAmountsMended) {
+    WriteFirstStartSettings();
+    const std::string damaged = R"({"netWorth":{"value":"77"},)"
+                                R"("marketStatsData":{"productionMultiplier":""},)"
+                                R"("superCash":{"value":"lots"}})";
+    ASSERT_TRUE(h_.folder.Storage().Write(SaveFileNames::economyName, damaged));
+
+    StartMainScene();
+    const auto lines = LoadLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "LOAD ECONOMY FROM FILE"), lines.end());
+    // Mended in place: the player's file is kept, not given up for a new game.
+    EXPECT_FALSE(h_.folder.Storage().Exists("economy.100.sa.damaged"));
+    EXPECT_EQ(h_.records.economy.netWorth.Value(), "77");
+    EXPECT_EQ(h_.records.economy.superCash.Value(), "0");
+    EXPECT_EQ(h_.records.economy.marketStatsData->productionMultiplier, "1.05");
+    EXPECT_TRUE(MainAndBackupAlike());
+}
+
+TEST_F(GameTest, ASaveThatReadsButCannotBeValidatedIsSetAsideForTheBackup) {
+    WriteFirstStartSettings();
+    {
+        GameRecords earlier;
+        LocalSaves writer(h_.folder.Storage(), earlier, *h_.templates);
+        writer.LoadData();
+        earlier.economy.netWorth.Set("4321");
+        ASSERT_TRUE(writer.SaveBackup());
+    }
+    // A template that leaves the pre-world market's constants to the save, so
+    // a save with an unreadable one is beyond repair.
+    h_.templates->economy.marketStatsData.reset();
+    const std::string damaged =
+        R"({"netWorth":{"value":"99"},"marketStatsData":{"productionMultiplier":""}})";
+    ASSERT_TRUE(h_.folder.Storage().Write(SaveFileNames::economyName, damaged));
+    log_.Clear();
+
+    StartMainScene();
+    EXPECT_EQ(LoadLines(),
+              (std::vector<std::string>{
+                  "LOAD WORKSTATIONS", "LOAD WORKSTATIONS FROM BACKUP FILE", "LOAD ECONOMY",
+                  "LOAD ECONOMY FROM FILE", "LOAD GameSettings", "LOAD GameSettings FROM FILE",
+                  "LOAD Chef Data Truth", "LOAD WORKSTATIONS", "LOAD WORKSTATIONS FROM BACKUP FILE",
+                  "LOAD ECONOMY", "LOAD ECONOMY FROM BACKUP FILE", "LOAD GameSettings",
+                  "LOAD GameSettings FROM FILE", "LOAD Chef Data Truth", "LOAD DATA"}));
+    EXPECT_EQ(h_.records.economy.netWorth.Value(), "4321");
+    EXPECT_EQ(h_.folder.Text("economy.100.sa.damaged"), damaged);
+    bool blamed = false;
+    for (const auto& line : log_.Messages()) {
+        blamed |= line.rfind("(ZORVIKGames) economy.100.sa loaded but cannot be used: ", 0) == 0;
+    }
+    EXPECT_TRUE(blamed);
+    EXPECT_TRUE(MainAndBackupAlike());
 }
 
 TEST_F(GameTest, APreWorldSaveMovesIntoNewYork) {

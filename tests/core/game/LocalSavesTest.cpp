@@ -187,6 +187,24 @@ TEST_F(LocalSavesTest, ADamagedFileThatCannotBeMovedAsideIsNeitherLoadedNorWritt
     EXPECT_EQ(log_.Messages().size(), 2u);
 }
 
+TEST_F(LocalSavesTest, SetAsideLoadedFileBlamesTheSourceTheRecordCameFrom) {
+    WriteGame("5");
+    saves_.LoadData();
+    ASSERT_EQ(saves_.LoadedFrom(LocalSaves::Record::Economy), Source::File);
+
+    ASSERT_TRUE(saves_.SetAsideLoadedFile(LocalSaves::Record::Economy, "unusable"));
+    EXPECT_FALSE(folder_.Storage().Exists(SaveFileNames::economyName));
+    EXPECT_EQ(saves_.LoadEconomyData(), Source::BackupFile);
+    ASSERT_TRUE(saves_.SetAsideLoadedFile(LocalSaves::Record::Economy, "unusable"));
+    EXPECT_TRUE(folder_.Storage().Exists("economyBackup.100.sa.damaged"));
+    EXPECT_EQ(saves_.LoadEconomyData(), Source::New);
+    EXPECT_FALSE(saves_.SetAsideLoadedFile(LocalSaves::Record::Economy, "unusable"))
+        << "a template is no file to blame";
+    // The other records' files are untouched.
+    EXPECT_EQ(saves_.LoadedFrom(LocalSaves::Record::Workstations), Source::File);
+    EXPECT_TRUE(folder_.Storage().Exists(SaveFileNames::workstationName));
+}
+
 TEST_F(LocalSavesTest, WithMainAndBackupDamagedTheTemplateIsUsed) {
     WriteGame("55");
     ASSERT_TRUE(folder_.Storage().Write(SaveFileNames::gameSettingsName, "{\"userId\":"));

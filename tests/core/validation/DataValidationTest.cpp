@@ -1,11 +1,13 @@
 // Validation on hand-made templates: worlds and stations the save lacks are
 // added, static data follows the template while progress stays, chefs are
-// filed and repaired, money texts are mended, and the live records never end
-// up sharing objects with the templates.
+// filed and repaired, unreadable amount texts are mended (and said so) before
+// any formula meets them, and the live records never end up sharing objects
+// with the templates.
 #include "core/json/RecordJson.h"
 #include "core/validation/CopyStaticDataToWorld.h"
 #include "core/validation/DataValidation.h"
 #include "core/validation/ValidationFixtures.h"
+#include "engine/system/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +116,49 @@ TEST_F(DataValidationTest, MendsBrokenMoneyTexts) {
     }
 }
 
+TEST_F(DataValidationTest, UnreadableSavedAmountsAreMendedAndLoggedBeforeAnyFormulaReadsThem) {
+    auto& ny = *economy_.AllWorlds[0];
+    auto& tokyo = *economy_.AllWorlds[1];
+    // The constants the pickup formula reads, as a damaged file holds them.
+    economy_.marketStatsData->productionMultiplier = "";
+    economy_.marketStatsData->baseProductionValue = "ten";
+    economy_.superCash.Set("lots");
+    tokyo.UnlockCost = "1E+";
+    ny.idleCashRate.Set("fast");
+    ny.marketWorkerAmountToPickup = "";  // not worked out yet: left so
+    ny.workstationList[0]->firstGenAmount = "";
+    ny.workstationList[1]->secondGenAmount = "12";
+    workstations_.workstationList[1]->secondGenAmount = "NaN";
+    engine::LogCapture log;
+
+    ASSERT_NO_THROW(Validate());
+    EXPECT_EQ(economy_.marketStatsData->productionMultiplier, "1.05");
+    EXPECT_EQ(economy_.marketWorkerAmountToPickup, "10.5");
+    struct Mended {
+        std::string value;
+        const char* expected;
+    };
+    for (const auto& [value, expected] :
+         {Mended{economy_.superCash.Value(), "0"}, Mended{tokyo.UnlockCost, "1E+9"},
+          Mended{ny.idleCashRate.Value(), ""}, Mended{ny.marketWorkerAmountToPickup, ""},
+          Mended{ny.workstationList[0]->firstGenAmount, "0"},
+          Mended{ny.workstationList[1]->secondGenAmount, "12"},
+          Mended{workstations_.workstationList[1]->secondGenAmount, "0"}}) {
+        EXPECT_EQ(value, expected);
+    }
+    const std::vector<std::string> lines = {
+        R"((ZORVIKGames) Super cash "lots" is not an amount; reset to "0")",
+        R"((ZORVIKGames) Pre-world station ny two food "NaN" is not an amount; reset to "0")",
+        R"((ZORVIKGames) New York idle cash rate "fast" is not an amount; reset to "")",
+        R"((ZORVIKGames) New York station ny one ingredients "" is not an amount; reset to "0")",
+        R"((ZORVIKGames) Tokyo price "1E+" is not an amount; reset to "1E+9")",
+    };
+    for (const auto& line : lines) {
+        EXPECT_TRUE(log.Contains(line)) << line;
+    }
+    EXPECT_EQ(log.Messages().size(), lines.size()) << "the readable texts are not mentioned";
+}
+
 TEST_F(DataValidationTest, ANewGameGetsAFirstChefWorkingAtTheFirstStation) {
     ASSERT_TRUE(economy_.chefDatas.empty());
     Validate();
@@ -121,7 +166,7 @@ TEST_F(DataValidationTest, ANewGameGetsAFirstChefWorkingAtTheFirstStation) {
     ASSERT_EQ(economy_.chefDatas.size(), 1u);
     const auto& chef = economy_.chefDatas[0];
     EXPECT_EQ(chef->ChefType, ChefType::CookSpeed);
-    EXPECT_NE(chef->Name, "Antonio");  // a generated name, not the catalogue's
+    EXPECT_NE(chef->Name, "Antonio");                    // a generated name, not the catalogue's
     EXPECT_NE(chef->Name.find(' '), std::string::npos);  // "First Last"
     EXPECT_EQ(chef->AssignedStation, "ny one");
     EXPECT_EQ(workstations_.workstationList[0]->chef.get(), chef.get());
