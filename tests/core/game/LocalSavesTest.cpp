@@ -1,4 +1,4 @@
-// The save files: which source each record loads from and the
+// The save files: their names, which source each record loads from and the
 // lines that say so, damaged or unreadable files moved aside while the backup
 // loads whole, a damaged file that cannot be moved never being overwritten,
 // atomic saves leaving main and backup alike, and deletion.
@@ -38,6 +38,23 @@ class LocalSavesTest : public ::testing::Test {
     LocalSaves saves_;
     engine::LogCapture log_;
 };
+
+// The names are the save format: a different spelling would orphan every
+// player's files.
+TEST(SaveFileNames, SpellTheSixFilesFromTheFormatVersion) {
+    EXPECT_EQ(SaveFileNames::version, "100");
+    const std::pair<std::string_view, std::string_view> names[] = {
+        {SaveFileNames::economyName, "economy.100.sa"},
+        {SaveFileNames::workstationName, "workstation.100.sa"},
+        {SaveFileNames::gameSettingsName, "gamesettings.100.sa"},
+        {SaveFileNames::economyNameBackup, "economyBackup.100.sa"},
+        {SaveFileNames::workstationNameBackup, "workstationBackup.100.sa"},
+        {SaveFileNames::gameSettingsNameBackup, "gamesettingsBackup.100.sa"},
+    };
+    for (const auto& [name, spelled] : names) {
+        EXPECT_EQ(name, spelled);
+    }
+}
 
 TEST_F(LocalSavesTest, AFirstStartLoadsFromTheTemplatesAndTheBootScenesSettingsFile) {
     records_.gameSettings.userId = "new-player";
