@@ -1,7 +1,9 @@
 // The desktop stand-ins behave as the game sees the real services: the
 // attribution answer follows its setting and its delay in game time, the
-// analytics user id outlives a restart, and events land as JSON lines.
+// analytics user id outlives a restart and a damaged id file is replaced in
+// the open, and events land as JSON lines.
 #include "engine/base/SeededRandom.h"
+#include "engine/system/LogCapture.h"
 #include "platform/analytics/JsonLinesGameAnalytics.h"
 #include "platform/analytics/LocalAnalyticsSession.h"
 #include "platform/attribution/ScriptedInstallAttribution.h"
@@ -93,12 +95,44 @@ TEST(LocalAnalyticsSession, KeepsTheUserIdAcrossRestartsAndDrawsNewSessions) {
 
     LocalAnalyticsSession again(folder.Path(), random);
     EXPECT_EQ(again.UserId(), first.UserId());
+}
 
-    // A damaged id file gives a fresh, well-formed id rather than garbage.
-    std::ofstream(folder.Path() / LocalAnalyticsSession::kUserFileName) << "not an id";
-    LocalAnalyticsSession repaired(folder.Path(), random);
-    EXPECT_EQ(repaired.UserId().size(), 32u);
-    EXPECT_NE(repaired.UserId(), first.UserId());
+TEST(LocalAnalyticsSession, ADamagedOrUnreadableIdFileIsReplacedAndTheLogSaysSo) {
+    TempFolder folder;
+    engine::SeededRandom random(7);
+    const auto file = folder.Path() / LocalAnalyticsSession::kUserFileName;
+    struct Case {
+        const char* what;
+        void (*damage)(const std::filesystem::path&);
+        const char* reason;
+    };
+    for (const Case& c : {
+             Case{"not an id", [](const auto& path) { std::ofstream(path) << "not an id"; },
+                  "it does not hold a user id"},
+             // Reading this file fails with an I/O error, like a bad sector.
+             Case{"unreadable",
+                  [](const auto& path) { std::filesystem::create_symlink("/proc/self/mem", path); },
+                  "Reading "},
+         }) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(file);
+        c.damage(file);
+        engine::LogCapture log;
+
+        LocalAnalyticsSession repaired(folder.Path(), random);
+        ASSERT_EQ(repaired.UserId().size(), 32u);
+        bool said = false;
+        for (const auto& line : log.Messages()) {
+            said |= line.starts_with(
+                "Analytics stand-in replaced its user id file "
+                "analytics-user.txt: " +
+                std::string(c.reason));
+        }
+        EXPECT_TRUE(said);
+        // The new id is what the next start finds.
+        EXPECT_FALSE(std::filesystem::is_symlink(file));
+        EXPECT_EQ(LocalAnalyticsSession(folder.Path(), random).UserId(), repaired.UserId());
+    }
 }
 
 TEST(JsonLinesGameAnalytics, WritesOneLinePerEventWithItsArguments) {

@@ -11,15 +11,29 @@ PreferenceStore::PreferenceStore(Storage storage, std::string fileName)
     }
     auto text = storage_.Read(fileName_);
     if (!text) {
-        spdlog::warn("Preferences could not be read, starting empty: {}", text.Message());
+        SetAsideDamagedFile(text.Message());
         return;
     }
     auto parsed = nlohmann::json::parse(text.Value(), nullptr, /*allow_exceptions=*/false);
     if (!parsed.is_object()) {
-        spdlog::warn("Preferences file {} is damaged, starting empty", fileName_);
+        SetAsideDamagedFile("it does not hold a JSON object");
         return;
     }
     values_ = std::move(parsed);
+}
+
+void PreferenceStore::SetAsideDamagedFile(std::string_view why) {
+    spdlog::warn("Preferences file {} is damaged, starting empty: {}", fileName_, why);
+    if (auto moved = storage_.MoveAside(fileName_); !moved) {
+        spdlog::error(
+            "Preferences file {} could not be kept aside ({}); it is left as it is "
+            "and preferences are not saved this run",
+            fileName_, moved.Message());
+        writable_ = false;
+        return;
+    }
+    spdlog::warn("Preferences file {} was kept aside as {}", fileName_,
+                 Storage::DamagedName(fileName_));
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
@@ -67,6 +81,10 @@ void PreferenceStore::DeleteAll() {
 }
 
 Status PreferenceStore::Save() const {
+    if (!writable_) {
+        return Status::Failure("Preferences are not saved this run: " + fileName_ +
+                               " holds a damaged file that could not be kept aside");
+    }
     return storage_.Write(fileName_, values_.dump(2));
 }
 

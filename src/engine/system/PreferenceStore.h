@@ -5,7 +5,10 @@
 // JSON file in the data folder only when Save() is called, as the game flushes
 // at the moments that matter (a cash change, a pause). Reading a key as
 // another type than it was set with gives the default, as a typo would.
-// A damaged file is logged and the store starts empty rather than failing.
+// A file that cannot be read or is damaged is logged and moved aside to
+// "preferences.json.damaged", and the store starts empty rather than failing;
+// should the move fail, Save() refuses for the rest of the run, so the only
+// copy of the player's preferences is never overwritten with defaults.
 #pragma once
 
 #include "engine/system/Result.h"
@@ -43,10 +46,13 @@ class PreferenceStore {
 
   private:
     const nlohmann::json* Find(std::string_view key) const;
+    void SetAsideDamagedFile(std::string_view why);
 
     Storage storage_;
     std::string fileName_;
     nlohmann::json values_ = nlohmann::json::object();
+    // False while a damaged file that could not be moved aside is in the way.
+    bool writable_ = true;
 };
 
 }  // namespace mg::engine

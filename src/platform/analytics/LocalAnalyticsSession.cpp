@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <system_error>
 
 namespace mg::platform {
 namespace {
@@ -27,35 +25,43 @@ std::string HexDigits(engine::Random& random, std::size_t count) {
     return text;
 }
 
-// Written through a temporary file and a rename, so a crash mid-write never
-// leaves a half id that would change the player's identity.
-void WriteWhole(const std::filesystem::path& path, const std::string& text) {
-    const auto temporary = path.string() + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush()) {
-            spdlog::warn("Analytics stand-in cannot keep its user id in {}", path.string());
-            return;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-}
-
 }  // namespace
 
 LocalAnalyticsSession::LocalAnalyticsSession(const std::filesystem::path& dataFolder,
                                              engine::Random& random)
     : random_(random) {
-    const auto path = dataFolder / kUserFileName;
-    std::ifstream in(path, std::ios::binary);
-    std::getline(in, userId_);
-    if (!IsUserId(userId_)) {
+    auto storage = engine::Storage::Open(dataFolder);
+    if (!storage) {
         userId_ = HexDigits(random_, kUserIdDigits);
-        WriteWhole(path, userId_);
+        spdlog::warn("Analytics stand-in uses a new user id for this run only: {}",
+                     storage.Message());
+    } else {
+        LoadOrMakeUserId(storage.Value());
     }
     BeginSession();
+}
+
+void LocalAnalyticsSession::LoadOrMakeUserId(const engine::Storage& storage) {
+    std::string why;
+    if (storage.Exists(kUserFileName)) {
+        auto text = storage.Read(kUserFileName);
+        // The id is the first line; an editor may have added a line break.
+        const std::string firstLine = text ? text.Value().substr(0, text.Value().find('\n')) : "";
+        if (IsUserId(firstLine)) {
+            userId_ = firstLine;
+            return;
+        }
+        why = text ? "it does not hold a user id" : text.Message();
+    }
+    userId_ = HexDigits(random_, kUserIdDigits);
+    if (!why.empty()) {
+        // The player becomes a new user to analytics: worth a line in the log.
+        spdlog::warn("Analytics stand-in replaced its user id file {}: {}", kUserFileName, why);
+    }
+    // Atomic, so a crash mid-write never leaves half an id.
+    if (auto saved = storage.Write(kUserFileName, userId_); !saved) {
+        spdlog::warn("Analytics stand-in cannot keep its user id: {}", saved.Message());
+    }
 }
 
 void LocalAnalyticsSession::BeginSession() {

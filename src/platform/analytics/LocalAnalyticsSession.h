@@ -2,13 +2,16 @@
 //
 // The user id is made once per install (32 hex digits from the injected random
 // source) and kept in "analytics-user.txt" in the data folder, so it survives
-// restarts as the real service's id does; a missing or unreadable file makes a
-// new one. The session id is drawn afresh for every session: at construction
+// restarts as the real service's id does; a missing file makes a new one, and
+// an unreadable or damaged one is replaced with a new id and a warning in the
+// log (the player becomes a new user to analytics). The file is written
+// through Storage's atomic write. The session id is drawn afresh for every session: at construction
 // and on each BeginSession, which the app calls when it returns from the
 // background after the service's session time-out.
 #pragma once
 
 #include "engine/base/Random.h"
+#include "engine/system/Storage.h"
 #include "platform/analytics/AnalyticsSession.h"
 
 #include <filesystem>
@@ -27,6 +30,8 @@ class LocalAnalyticsSession final : public AnalyticsSession {
     void BeginSession();
 
   private:
+    void LoadOrMakeUserId(const engine::Storage& storage);
+
     engine::Random& random_;
     std::int64_t sessionId_ = 0;
     std::string userId_;

@@ -1,10 +1,15 @@
 // The preference store: values survive a save and a new start, nothing is
-// written before Save(), and a damaged file is logged and starts empty.
+// written before Save(), and a damaged or unreadable file is logged and moved
+// aside (or, when it cannot be moved, never overwritten) while the store
+// starts empty.
 #include "engine/system/LogCapture.h"
 #include "engine/system/PreferenceStore.h"
 #include "engine/system/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace mg::engine {
 namespace {
@@ -51,19 +56,60 @@ TEST(PreferenceStore, MissingOrMistypedKeysGiveTheFallback) {
     EXPECT_FALSE(prefs.HasKey("sysIdle"));
 }
 
-TEST(PreferenceStore, DamagedFileIsLoggedAndStartsEmpty) {
+TEST(PreferenceStore, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     testing::TempFolder folder;
-    for (const char* damaged : {"{\"sessionId\": \"12", "[1, 2]", "\x01\x02"}) {
-        SCOPED_TRACE(damaged);
-        ASSERT_TRUE(OpenStorage(folder).Write(PreferenceStore::kFileName, damaged));
+    const auto file = folder.Path() / PreferenceStore::kFileName;
+    struct Case {
+        const char* what;
+        const char* text;  // null: a file the disk cannot read
+    };
+    for (const Case& c :
+         {Case{"truncated", "{\"sessionId\": \"12"}, Case{"not an object", "[1, 2]"},
+          Case{"bytes", "\x01\x02"}, Case{"unreadable", nullptr}}) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(file);
+        if (c.text != nullptr) {
+            ASSERT_TRUE(OpenStorage(folder).Write(PreferenceStore::kFileName, c.text));
+        } else {
+            // Reading this file fails with an I/O error, like a bad sector.
+            std::filesystem::create_symlink("/proc/self/mem", file);
+        }
         LogCapture log;
         PreferenceStore prefs(OpenStorage(folder));
         EXPECT_FALSE(prefs.HasKey("sessionId"));
-        EXPECT_TRUE(log.Contains("Preferences file preferences.json is damaged, starting empty"));
+        EXPECT_TRUE(
+            log.Contains("Preferences file preferences.json was kept aside as "
+                         "preferences.json.damaged"));
+        const auto aside = folder.Path() / "preferences.json.damaged";
+        if (c.text != nullptr) {
+            EXPECT_EQ(OpenStorage(folder).Read("preferences.json.damaged").Value(), c.text);
+        } else {
+            EXPECT_TRUE(std::filesystem::is_symlink(aside)) << "the file itself, moved";
+        }
         prefs.SetInt("fresh", 1);
         ASSERT_TRUE(prefs.Save());
         EXPECT_EQ(PreferenceStore(OpenStorage(folder)).GetInt("fresh"), 1);
+        std::filesystem::remove(aside);
     }
+}
+
+TEST(PreferenceStore, ADamagedFileThatCannotBeMovedAsideIsNeverOverwritten) {
+    testing::TempFolder folder;
+    ASSERT_TRUE(OpenStorage(folder).Write(PreferenceStore::kFileName, "{\"sessionId\": \"12"));
+    // A folder holding a file where the damaged copy would go: the rename fails.
+    const auto blocker = folder.Path() / "preferences.json.damaged";
+    std::filesystem::create_directory(blocker);
+    std::ofstream(blocker / "keep") << "x";
+    LogCapture log;
+
+    PreferenceStore prefs(OpenStorage(folder));
+    prefs.SetInt("fresh", 1);
+    const auto saved = prefs.Save();
+    EXPECT_FALSE(saved);
+    EXPECT_NE(saved.Message().find("not saved this run"), std::string::npos) << saved.Message();
+    EXPECT_EQ(OpenStorage(folder).Read(PreferenceStore::kFileName).Value(), "{\"sessionId\": \"12");
+    ASSERT_FALSE(log.Lines().empty());
+    EXPECT_EQ(log.Lines().back().level, spdlog::level::err);
 }
 
 }  // namespace
