@@ -210,6 +210,23 @@ int RunHeadless(const LaunchOptions& options, const std::vector<ScriptCommand>& 
 
 }  // namespace
 
+int RunDeliveringQuitOnError(engine::App& app, const std::function<int()>& run, std::ostream& err) {
+    try {
+        return run();
+    } catch (const std::exception& error) {
+        spdlog::error("The run stopped on an unexpected error: {}", error.what());
+        // The game saves on the quit: whatever the player did since the last
+        // save survives the bug that ended the run.
+        try {
+            app.RequestQuit();
+        } catch (const std::exception& quitError) {
+            spdlog::error("The quit after the error failed too: {}", quitError.what());
+        }
+        err << "marlowgate: stopped by an unexpected error: " << error.what() << "\n";
+        return kExitFailure;
+    }
+}
+
 int RunGame(const LaunchOptions& options, std::string_view version, std::ostream& out,
             std::ostream& err) {
     // A script that cannot run is reported before anything starts.
@@ -282,12 +299,16 @@ int RunGame(const LaunchOptions& options, std::string_view version, std::ostream
     RegisterStartupScenes(app.Scenes());
     app.Scenes().LoadSceneNow(kBootSceneName);
 
-    int exitCode = 0;
-    if (options.headless) {
-        exitCode = RunHeadless(options, script, app, *view, *services, out, err);
-    } else {
-        app.RunRealtime();
-    }
+    const int exitCode = RunDeliveringQuitOnError(
+        app,
+        [&] {
+            if (options.headless) {
+                return RunHeadless(options, script, app, *view, *services, out, err);
+            }
+            app.RunRealtime();
+            return 0;
+        },
+        err);
     if (auto saved = services->preferences.Save(); !saved) {
         spdlog::warn("Preferences were not saved: {}", saved.Message());
     }

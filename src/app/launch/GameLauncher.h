@@ -8,14 +8,20 @@
 // "Loading". Then it hands over to the desktop loop, or runs the headless
 // frames or script and prints the run's summary.
 //
-// Exit codes: 0 a good run, 1 a failed expectation or a start-up problem,
-// 2 a malformed script (the command line's own errors never reach here).
+// Exit codes: 0 a good run, 1 a failed expectation, a start-up problem or an
+// unexpected error that stopped the run (after the game heard the quit and
+// saved), 2 a malformed script (the command line's own errors never reach here).
 #pragma once
 
 #include "app/launch/CommandLine.h"
 
+#include <functional>
 #include <iosfwd>
 #include <string_view>
+
+namespace mg::engine {
+class App;
+}
 
 namespace mg {
 
@@ -25,5 +31,10 @@ inline constexpr int kExitFailure = 1;
 // messages a user must see (the device log goes to stderr separately).
 int RunGame(const LaunchOptions& options, std::string_view version, std::ostream& out,
             std::ostream& err);
+
+// Runs the frames of a run (`run` answers the exit code). An exception out of
+// them still delivers the quit to the game, so it saves, before the error is
+// reported on `err` and kExitFailure answered.
+int RunDeliveringQuitOnError(engine::App& app, const std::function<int()>& run, std::ostream& err);
 
 }  // namespace mg

@@ -25,6 +25,21 @@ namespace {
 // runs n steps despite rounding in the accumulator.
 constexpr double kStepSlack = 1e-9;
 
+// Marks the app as inside a frame for as long as it lives. An exception out
+// of a callback leaves the frame through the destructor too, so the app
+// still runs frames afterwards: the caller can deliver the quit, and the
+// game save, instead of every later frame being refused as nested.
+class FrameScope {
+  public:
+    explicit FrameScope(bool& inFrame) : inFrame_(inFrame) { inFrame_ = true; }
+    ~FrameScope() { inFrame_ = false; }
+    FrameScope(const FrameScope&) = delete;
+    FrameScope& operator=(const FrameScope&) = delete;
+
+  private:
+    bool& inFrame_;
+};
+
 // Components of the nodes active in the hierarchy, depth first, parents first.
 void CollectActive(const Node& node, std::vector<Component*>& out) {
     for (const auto& child : node.Children()) {
@@ -101,10 +116,9 @@ void App::Frame(double realSeconds) {
     if (!std::isfinite(realSeconds) || realSeconds < 0.0) {
         realSeconds = 0.0;
     }
-    inFrame_ = true;
+    const FrameScope frame(inFrame_);
     ReadEvents();
     if (paused_) {
-        inFrame_ = false;
         return;
     }
     const double unscaled = std::min(realSeconds, options_.maxFrameSeconds);
@@ -127,7 +141,6 @@ void App::Frame(double realSeconds) {
         renderPass_->Render(ActiveScene());
     }
     EndFrame();
-    inFrame_ = false;
 }
 
 void App::Step(double frameSeconds, int frames) {

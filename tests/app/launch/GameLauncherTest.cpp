@@ -1,7 +1,11 @@
 // The whole game in-process, headless: a good script exits 0 with the
 // summary, a failed expectation 1 and a malformed line 2, each with one line
-// for the user; an unusable data folder is a message, not a crash.
+// for the user; an unusable data folder is a message, not a crash; an error
+// that stops a run still lets the game hear the quit (and save).
 #include "app/launch/GameLauncher.h"
+#include "engine/app/App.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 #include "engine/system/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +73,35 @@ TEST_F(GameLauncherTest, MalformedScriptExitsTwoBeforeStarting) {
               "marlowgate: test.mgs:2: malformed line 'wait for it': expected 'wait SECONDS'\n");
     EXPECT_EQ(out_.str(), "");
     EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "data")) << "nothing started";
+}
+
+class QuitListener : public engine::Component {
+  public:
+    int quits = 0;
+
+  protected:
+    void OnApplicationQuit() override { ++quits; }
+};
+
+TEST(RunDeliveringQuitOnError, AnErrorEndingTheRunStillDeliversTheQuitThenExitsOne) {
+    engine::App app{engine::AppOptions{.pollSdlEvents = false}};
+    auto& listener = app.ActiveScene().CreateNode("Game").AddComponent<QuitListener>();
+    app.Step(0.01);  // awake, as a game that has started
+    std::ostringstream err;
+
+    const int code = RunDeliveringQuitOnError(
+        app, []() -> int { throw std::runtime_error("a bug in a frame"); }, err);
+    EXPECT_EQ(code, kExitFailure);
+    EXPECT_EQ(listener.quits, 1);
+    EXPECT_EQ(err.str(), "marlowgate: stopped by an unexpected error: a bug in a frame\n");
+
+    // A run that ends by itself answers its own code and adds nothing.
+    std::ostringstream quiet;
+    EXPECT_EQ(RunDeliveringQuitOnError(
+                  app, [] { return 0; }, quiet),
+              0);
+    EXPECT_EQ(quiet.str(), "");
+    EXPECT_EQ(listener.quits, 1);
 }
 
 TEST_F(GameLauncherTest, UnusableDataFolderIsOneClearLine) {

@@ -1,5 +1,6 @@
 // The frame loop: phase order, the clamped fixed-step accumulator, the phone
-// lifecycle, event sinks and the per-frame and per-step streams.
+// lifecycle, event sinks, the per-frame and per-step streams, and frames
+// going on after one was ended by an exception.
 #include "engine/app/App.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/LifecycleRecorder.h"
@@ -182,6 +183,28 @@ TEST(AppTest, RealtimeLoopRunsPacedFramesUntilQuit) {
     app.RunRealtime();
     EXPECT_EQ(quitter.frames, 3);
     EXPECT_TRUE(app.NeverSleep());
+}
+
+TEST(AppTest, AFrameEndedByAnExceptionDoesNotStopTheFramesAfterIt) {
+    CallLog log;
+    App app{test::kInjectedEventsOnly};
+    auto& recorder = app.ActiveScene().CreateNode("A").AddComponent<LifecycleRecorder>(log, "a");
+    app.Step(0.01);
+    recorder.onUpdate = [&recorder] {
+        recorder.onUpdate = nullptr;
+        throw std::runtime_error("a bug in an update");
+    };
+
+    EXPECT_THROW(app.Frame(0.01), std::runtime_error);
+    EXPECT_FALSE(app.InFrame());
+    const auto framesBefore = app.Time().frameCount;
+    log.clear();
+    app.Frame(0.01);
+    EXPECT_EQ(app.Time().frameCount, framesBefore + 1);
+    EXPECT_THAT(log, ::testing::Contains("a.Update"));
+    // The quit still reaches the game, which saves on it.
+    app.RequestQuit();
+    EXPECT_THAT(log, ::testing::Contains("a.Quit"));
 }
 
 TEST(AppTest, GameTimeIsScaledAndClamped) {
