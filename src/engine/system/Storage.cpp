@@ -71,15 +71,15 @@ Status SyncFolder(const fs::path& folder) {
     return Status::Ok();
 }
 
+}  // namespace
+
 // After a rename the new text is in place; only its survival of a power cut
 // in the next moments is in doubt, which is worth a warning, not a failure.
-void SyncFolderAfterRename(const fs::path& folder) {
-    if (auto synced = SyncFolder(folder); !synced) {
+void Storage::SyncFolderAfterRename() const {
+    if (auto synced = folderSync_ ? folderSync_(folder_) : SyncFolder(folder_); !synced) {
         LogWarning(synced.Message());
     }
 }
-
-}  // namespace
 
 Result<Storage> Storage::Open(const fs::path& folder) {
     std::error_code error;
@@ -179,7 +179,7 @@ Status Storage::Write(std::string_view name, std::string_view contents) const {
         return Status::Failure("Cannot replace " + target.string() + ": " + ErrnoText());
     }
     guard.Release();
-    SyncFolderAfterRename(folder_);
+    SyncFolderAfterRename();
     return Status::Ok();
 }
 
@@ -216,7 +216,7 @@ Status Storage::Rename(std::string_view from, std::string_view to) const {
         return Status::Failure("Cannot rename " + source.string() + " to " + target.string() +
                                ": " + ErrnoText());
     }
-    SyncFolderAfterRename(folder_);
+    SyncFolderAfterRename();
     return Status::Ok();
 }
 

@@ -36,6 +36,9 @@ class Storage {
     // Called after the temporary file is complete and flushed, before the
     // rename; throwing from it abandons the write.
     using BeforeRenameHook = std::function<void(const std::filesystem::path& temporary)>;
+    // Lets a test stand in for the folder flush that follows a rename, to see
+    // a failed flush handled; the real flush runs when none is set.
+    using FolderSyncHook = std::function<Status(const std::filesystem::path& folder)>;
 
     // Creates `folder` (and its parents) if needed and checks it is writable.
     static Result<Storage> Open(const std::filesystem::path& folder);
@@ -62,12 +65,16 @@ class Storage {
     static std::string CheckName(std::string_view name);
 
     void SetBeforeRenameHook(BeforeRenameHook hook) { beforeRename_ = std::move(hook); }
+    void SetFolderSyncHook(FolderSyncHook hook) { folderSync_ = std::move(hook); }
 
   private:
     explicit Storage(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
+    void SyncFolderAfterRename() const;
+
     std::filesystem::path folder_;
     BeforeRenameHook beforeRename_;
+    FolderSyncHook folderSync_;
 };
 
 }  // namespace mg::engine

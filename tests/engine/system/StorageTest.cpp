@@ -9,14 +9,12 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <deque>
 #include <fstream>
-#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -85,43 +83,22 @@ TEST(Storage, WriteInterruptedBeforeRenameLeavesTheOldFileWhole) {
     EXPECT_FALSE(fs::exists(seenTemporary)) << "the abandoned temporary file is cleaned up";
 }
 
-// Lowers the open-file limit to the files already open, so the next open()
-// fails as it would when the process has run out of descriptors.
-class NoFreeFileDescriptors {
-  public:
-    NoFreeFileDescriptors() {
-        ::getrlimit(RLIMIT_NOFILE, &saved_);
-        const int lowestFree = ::open("/dev/null", O_RDONLY);
-        ::close(lowestFree);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = static_cast<rlim_t>(lowestFree);
-        ::setrlimit(RLIMIT_NOFILE, &lowered);
-    }
-    ~NoFreeFileDescriptors() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
-    NoFreeFileDescriptors(const NoFreeFileDescriptors&) = delete;
-    NoFreeFileDescriptors& operator=(const NoFreeFileDescriptors&) = delete;
-
-  private:
-    rlimit saved_{};
-};
-
 TEST(Storage, AFailedFolderFlushAfterTheRenameIsAWarningNotALostSave) {
     TempFolder folder;
     auto storage = OpenOrFail(folder.Path());
     ASSERT_TRUE(storage.Write("economy.100.sa", "old"));
-    // Past the rename only the folder's flush still opens a file.
-    std::optional<NoFreeFileDescriptors> exhausted;
-    storage.SetBeforeRenameHook([&](const fs::path&) { exhausted.emplace(); });
+    // The flush is stood in for: running a real one out of file handles would
+    // also starve the sanitizers, which need handles of their own.
+    storage.SetFolderSyncHook(
+        [](const fs::path&) { return Status::Failure("Could not flush the folder: I/O error"); });
     LogCapture log;
 
     const auto written = storage.Write("economy.100.sa", "new");
-    exhausted.reset();
     EXPECT_TRUE(written) << written.Message();
     EXPECT_EQ(storage.Read("economy.100.sa").Value(), "new");
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, spdlog::level::warn);
-    EXPECT_NE(log.Lines()[0].message.find("Could not flush the folder"), std::string::npos)
-        << log.Lines()[0].message;
+    EXPECT_EQ(log.Lines()[0].message, "Could not flush the folder: I/O error");
 }
 
 TEST(Storage, AFileTheDiskCannotReadIsAFailureNotAnEmptyText) {
