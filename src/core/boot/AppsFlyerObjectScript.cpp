@@ -4,6 +4,7 @@
 #include "core/game/CoreServices.h"
 #include "core/game/NotThreadSafePlayerPref.h"
 #include "engine/app/App.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/system/DeviceLog.h"
 
 #include <nlohmann/json.hpp>
@@ -48,12 +49,9 @@ AppsFlyerObjectScript::Attribution AppsFlyerObjectScript::ReadConversionData(
 }
 
 void AppsFlyerObjectScript::Start() {
-    if (instance_ != nullptr && instance_ != this) {
-        GetNode().Destroy();
+    if (!engine::ClaimSceneSingleton(instance_, *this)) {
         return;
     }
-    instance_ = this;
-    GetNode().SetSurvivesSceneChanges(true);
     const auto& services = GetApp().Services().Get<CoreServices>();
     // The credentials are settings, never literals in code.
     if (devKey.empty()) {

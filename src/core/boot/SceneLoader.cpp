@@ -6,6 +6,7 @@
 #include "core/game/NotThreadSafePlayerPref.h"
 #include "engine/app/App.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/system/DeviceLog.h"
 
 #include <cmath>
@@ -21,19 +22,14 @@ std::string SceneLoader::PercentText(float progress) {
 }
 
 void SceneLoader::Awake() {
-    if (instance_ != nullptr && instance_ != this) {
-        GetNode().Destroy();
+    if (!engine::ClaimSceneSingleton(instance_, *this)) {
         return;
     }
-    instance_ = this;
-    GetNode().SetSurvivesSceneChanges(true);
     services_ = &GetApp().Services().Get<CoreServices>();
 }
 
 void SceneLoader::OnDestroy() {
-    if (instance_ == this) {
-        instance_ = nullptr;
-    }
+    engine::ReleaseSceneSingleton(instance_, *this);
 }
 
 GameSettings& SceneLoader::Settings() const {

@@ -9,6 +9,7 @@
 #include "core/validation/DataValidation.h"
 #include "engine/app/App.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/system/DeviceLog.h"
 #include "engine/tween/TweenManager.h"
 
@@ -34,12 +35,9 @@ bool Game::IsLive() const {
 }
 
 void Game::Awake() {
-    if (instance_ != nullptr && instance_ != this) {
-        GetNode().Destroy();
+    if (!engine::ClaimSceneSingleton(instance_, *this)) {
         return;
     }
-    instance_ = this;
-    GetNode().SetSurvivesSceneChanges(true);
     services_ = &GetApp().Services().Get<CoreServices>();
 
     SetPlayerPrefProperties();
@@ -79,9 +77,7 @@ void Game::OnDisable() {
 }
 
 void Game::OnDestroy() {
-    if (instance_ == this) {
-        instance_ = nullptr;
-    }
+    engine::ReleaseSceneSingleton(instance_, *this);
 }
 
 void Game::OnApplicationPause(bool paused) {
