@@ -1,11 +1,15 @@
 #include "app/scenes/KitchenBackdrop.h"
 
 #include "app/scenes/WorkstationTemplate.h"
+#include "core/game/CoreServices.h"
 #include "core/records/Economy.h"
+#include "engine/app/App.h"
+#include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Palette.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "simulation/camera/MainCamera.h"
 #include "simulation/visuals/BackgroundScroll.h"
 #include "simulation/visuals/StationDoorSprite.h"
 #include "simulation/visuals/WorkstationColumn.h"
@@ -62,12 +66,21 @@ void BuildDoor(engine::Scene& scene, Economy& economy, const char* name, Station
     station.AddComponent<StationDoorSprite>(economy, door);
 }
 
+void BuildCamera(engine::Scene& scene, Economy& economy) {
+    engine::Node& cameraNode = scene.CreateNode("MainCamera");
+    auto& camera = cameraNode.AddComponent<engine::Camera>(kViewHalfHeight);
+    camera.SetBackground(engine::palette::kFloorWarm);
+    auto& body = cameraNode.AddComponent<engine::Body>();
+    // The dialogs switch taps in the game off through the settings record,
+    // which lives beside the economy in the run's records.
+    GameSettings& settings = scene.GetApp()->Services().Get<CoreServices>().records.gameSettings;
+    cameraNode.AddComponent<MainCamera>(economy, settings, camera, body);
+}
+
 }  // namespace
 
 void BuildKitchenBackdrop(engine::Scene& scene, Economy& economy) {
-    engine::Node& cameraNode = scene.CreateNode("MainCamera");
-    cameraNode.AddComponent<engine::Camera>(kViewHalfHeight)
-        .SetBackground(engine::palette::kFloorWarm);
+    BuildCamera(scene, economy);
 
     BuildBackground(scene, economy);
     BuildDoor(scene, economy, "Market", StationDoor::Market, -kLaneX);

@@ -7,7 +7,8 @@
 //   top map      y  0 … 9, the city above the kitchen's back wall;
 //   doors        y  0 … 3, market on the left lane, delivery on the right;
 //   workstations centred at y = −4 − 5i (WorkstationColumn).
-// The camera starts at height 0, the top of its travel.
+// The camera starts at height 0, the top of its travel, and MainCamera moves
+// it down the column (drag, fling, wheel) as far as the last station.
 #pragma once
 
 namespace mg {
