@@ -88,6 +88,22 @@ TEST_F(StartupScenesTest, AFirstStartRegistersThePlayerAndLogsTheNewUserOnce) {
     }
 }
 
+TEST_F(StartupScenesTest, AnAnswerBeforeTheMainSceneLoadsIsStillRememberedInTheSave) {
+    // The stand-in answers at once, before the game controller reads the
+    // settings file the registration wrote: the flag must reach that file.
+    StartupHarness h(folder_.Path(),
+                     StartupSettings(R"({"outcome":"conversion","delaySeconds":0.0})"));
+    h.Boot();
+    h.Seconds(3.0);
+    EXPECT_EQ(Count(h.http.EventNames(), "NewUserGameStart"), 1u);
+    EXPECT_TRUE(h.Records().gameSettings.NewUserGameStartLogged);
+    h.app.RequestQuit();
+    h.Seconds(0.1);
+    GameSettings saved;
+    ReadJsonInto(h.storage.Read(SaveFileNames::gameSettingsName).Value(), saved);
+    EXPECT_TRUE(saved.NewUserGameStartLogged);
+}
+
 TEST_F(StartupScenesTest, WithoutAnAttributionAnswerTheScreenClosesAfterFourSecondsOfGameTime) {
     StartupHarness h(folder_.Path(), StartupSettings(kSilence));
     h.Boot();

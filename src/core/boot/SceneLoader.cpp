@@ -76,6 +76,9 @@ void SceneLoader::OnConversionSuccess() {
         return;
     }
     Settings().NewUserGameStartLogged = true;
+    // The main scene reloads the settings from their file, so the flag has to
+    // be on disk before it does, or the next start would log the new user again.
+    services_->saves.SaveGameSettings();
     EventLogger::LogEvent("NewUserGameStart");
     CanLoadGameScene = true;
     engine::LogInfo("(ZORVIKGames) AppsFlyer Conversion Success");
