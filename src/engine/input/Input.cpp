@@ -37,6 +37,11 @@ bool CatchesTaps(const Node& node) {
     return image != nullptr && image->IsActiveAndEnabled() && image->BlocksTaps();
 }
 
+// SDL stamps most events; an unstamped one (a scripted tap) happens now.
+std::uint64_t EventTime(Uint32 timestamp) {
+    return timestamp != 0 ? static_cast<std::uint64_t>(timestamp) : SDL_GetTicks64();
+}
+
 }  // namespace
 
 Input::Input(const Renderer& renderer, InputSources sources)
@@ -100,82 +105,91 @@ InputHit Input::HitTest(Vec2 point) const {
 }
 
 bool Input::OnEvent(const SDL_Event& event) {
-    const std::uint64_t now = SDL_GetTicks64();
-    auto stamp = [now](Uint32 timestamp) {
-        return timestamp != 0 ? static_cast<std::uint64_t>(timestamp) : now;
-    };
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-                PointerDown(kMousePointer,
-                            FromWindow(static_cast<float>(event.button.x),
-                                       static_cast<float>(event.button.y)),
-                            stamp(event.button.timestamp));
-            }
+        case SDL_MOUSEBUTTONUP:
+            OnMouseButton(event.button);
             return false;
         case SDL_MOUSEMOTION:
-            if (event.motion.which != SDL_TOUCH_MOUSEID) {
-                PointerMove(kMousePointer,
-                            FromWindow(static_cast<float>(event.motion.x),
-                                       static_cast<float>(event.motion.y)),
-                            stamp(event.motion.timestamp));
-            }
-            return false;
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-                PointerUp(kMousePointer,
-                          FromWindow(static_cast<float>(event.button.x),
-                                     static_cast<float>(event.button.y)),
-                          stamp(event.button.timestamp));
-            }
+            OnMouseMotion(event.motion);
             return false;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) {
-                return false;
-            }
-            const Vec2 at = FromTouch(event.tfinger.x, event.tfinger.y);
-            const auto finger = static_cast<std::int64_t>(event.tfinger.fingerId);
-            const std::uint64_t ms = stamp(event.tfinger.timestamp);
-            if (event.type == SDL_FINGERDOWN) {
-                TrackTouch(finger, at, TouchPhase::Began);
-                PointerDown(finger, at, ms);
-            } else if (event.type == SDL_FINGERMOTION) {
-                TrackTouch(finger, at, TouchPhase::Moved);
-                PointerMove(finger, at, ms);
-            } else {
-                TrackTouch(finger, at, TouchPhase::Ended);
-                PointerUp(finger, at, ms);
-            }
+        case SDL_FINGERUP:
+            OnFinger(event.tfinger);
             return false;
-        }
-        case SDL_MOUSEWHEEL: {
-            const float notches = event.wheel.preciseY *
-                                  (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
-            const Vec2 at = FromWindow(static_cast<float>(event.wheel.mouseX),
-                                       static_cast<float>(event.wheel.mouseY));
-            if (ScrollView* scroll = HitTest(at).scroll) {
-                scroll->ScrollByWheel(notches);
-                return true;
-            }
-            if (wheelFrame_ != Frame()) {
-                wheel_ = 0.0f;
-                wheelFrame_ = Frame();
-            }
-            wheel_ += notches;
-            return false;
-        }
+        case SDL_MOUSEWHEEL:
+            return OnWheel(event.wheel);
         case SDL_KEYDOWN:
-            if ((event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) &&
-                event.key.repeat == 0) {
-                backPressed_.Emit();
-                return backPressed_.Size() > 0;
-            }
-            return false;
+            return OnKeyDown(event.key);
         default:
             return false;
     }
+}
+
+void Input::OnMouseButton(const SDL_MouseButtonEvent& button) {
+    if (button.button != SDL_BUTTON_LEFT || button.which == SDL_TOUCH_MOUSEID) {
+        return;
+    }
+    const Vec2 at = FromWindow(static_cast<float>(button.x), static_cast<float>(button.y));
+    if (button.type == SDL_MOUSEBUTTONDOWN) {
+        PointerDown(kMousePointer, at, EventTime(button.timestamp));
+    } else {
+        PointerUp(kMousePointer, at, EventTime(button.timestamp));
+    }
+}
+
+void Input::OnMouseMotion(const SDL_MouseMotionEvent& motion) {
+    if (motion.which == SDL_TOUCH_MOUSEID) {
+        return;
+    }
+    PointerMove(kMousePointer,
+                FromWindow(static_cast<float>(motion.x), static_cast<float>(motion.y)),
+                EventTime(motion.timestamp));
+}
+
+void Input::OnFinger(const SDL_TouchFingerEvent& touch) {
+    if (touch.touchId == SDL_MOUSE_TOUCHID) {
+        return;
+    }
+    const Vec2 at = FromTouch(touch.x, touch.y);
+    const auto finger = static_cast<std::int64_t>(touch.fingerId);
+    const std::uint64_t ms = EventTime(touch.timestamp);
+    if (touch.type == SDL_FINGERDOWN) {
+        TrackTouch(finger, at, TouchPhase::Began);
+        PointerDown(finger, at, ms);
+    } else if (touch.type == SDL_FINGERMOTION) {
+        TrackTouch(finger, at, TouchPhase::Moved);
+        PointerMove(finger, at, ms);
+    } else {
+        TrackTouch(finger, at, TouchPhase::Ended);
+        PointerUp(finger, at, ms);
+    }
+}
+
+bool Input::OnWheel(const SDL_MouseWheelEvent& wheel) {
+    const float notches =
+        wheel.preciseY * (wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+    const Vec2 at = FromWindow(static_cast<float>(wheel.mouseX), static_cast<float>(wheel.mouseY));
+    if (ScrollView* scroll = HitTest(at).scroll) {
+        scroll->ScrollByWheel(notches);
+        return true;
+    }
+    if (wheelFrame_ != Frame()) {
+        wheel_ = 0.0f;
+        wheelFrame_ = Frame();
+    }
+    wheel_ += notches;
+    return false;
+}
+
+bool Input::OnKeyDown(const SDL_KeyboardEvent& key) {
+    const bool back = key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK;
+    if (!back || key.repeat != 0) {
+        return false;
+    }
+    backPressed_.Emit();
+    return backPressed_.Size() > 0;
 }
 
 void Input::PointerDown(std::int64_t pointer, Vec2 at, std::uint64_t ms) {

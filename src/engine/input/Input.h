@@ -121,6 +121,13 @@ class Input : public EventSink {
     Vec2 FromWindow(float x, float y) const;
     Vec2 FromTouch(float fx, float fy) const;
 
+    void OnMouseButton(const SDL_MouseButtonEvent& button);
+    void OnMouseMotion(const SDL_MouseMotionEvent& motion);
+    void OnFinger(const SDL_TouchFingerEvent& touch);
+    // True when a scroll view took the wheel.
+    bool OnWheel(const SDL_MouseWheelEvent& wheel);
+    // True when someone listens for the back key.
+    bool OnKeyDown(const SDL_KeyboardEvent& key);
     void PointerDown(std::int64_t pointer, Vec2 at, std::uint64_t ms);
     void PointerMove(std::int64_t pointer, Vec2 at, std::uint64_t ms);
     void PointerUp(std::int64_t pointer, Vec2 at, std::uint64_t ms);
