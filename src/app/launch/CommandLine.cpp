@@ -36,40 +36,83 @@ std::optional<double> ParseSeconds(const std::string& text) {
     return value;
 }
 
+// The texts as typed; they are checked and converted after CLI11 is done.
+struct TypedArguments {
+    bool headless = false;
+    std::string frames, seconds, screenshot, script, dataDir, now;
+    CLI::Option* framesOption = nullptr;
+    CLI::Option* secondsOption = nullptr;
+};
+
+void DescribeOptions(CLI::App& cli, TypedArguments& typed) {
+    auto* headless = cli.add_flag("--headless", typed.headless,
+                                  "Run without a window or sound, with a fixed frame step and a "
+                                  "virtual wall clock");
+    cli.add_option("--data-dir", typed.dataDir, "Folder for saves, preferences and the log")
+        ->type_name("DIR");
+    typed.framesOption = cli.add_option("--frames", typed.frames, "Headless: run this many frames")
+                             ->type_name("N")
+                             ->needs(headless);
+    typed.secondsOption =
+        cli.add_option("--seconds", typed.seconds, "Headless: run this many seconds of game time")
+            ->type_name("S")
+            ->needs(headless)
+            ->excludes(typed.framesOption);
+    cli.add_option("--screenshot", typed.screenshot, "Headless: save the last frame as a PNG")
+        ->type_name("FILE")
+        ->needs(headless);
+    cli.add_option("--script", typed.script, "Headless: drive the game with a test script")
+        ->type_name("FILE")
+        ->needs(headless)
+        ->excludes(typed.framesOption)
+        ->excludes(typed.secondsOption);
+    cli.add_option("--now", typed.now,
+                   "Headless: local time the wall clock starts at, e.g. 2026-12-23T09:30:00")
+        ->type_name("TIME")
+        ->needs(headless);
+}
+
+std::optional<std::filesystem::path> PathOrNone(const std::string& text) {
+    return text.empty() ? std::nullopt : std::optional<std::filesystem::path>(text);
+}
+
+CommandLineResult ConvertArguments(const TypedArguments& typed) {
+    LaunchOptions options;
+    options.headless = typed.headless;
+    if (!typed.framesOption->empty()) {
+        options.frames = ParseCount(typed.frames);
+        if (!options.frames) {
+            return Usage("--frames: '" + typed.frames +
+                         "' is not a whole number of frames, 0 or more");
+        }
+    }
+    if (!typed.secondsOption->empty()) {
+        options.seconds = ParseSeconds(typed.seconds);
+        if (!options.seconds) {
+            return Usage("--seconds: '" + typed.seconds +
+                         "' is not a number of seconds, 0 or more");
+        }
+    }
+    options.screenshot = PathOrNone(typed.screenshot);
+    options.script = PathOrNone(typed.script);
+    options.dataDir = PathOrNone(typed.dataDir);
+    if (!typed.now.empty()) {
+        auto parsed = engine::ParseIsoLocalDateTime(typed.now);
+        if (!parsed) {
+            return Usage("--now: " + parsed.Message());
+        }
+        options.now = parsed.Value();
+    }
+    return {std::move(options), 0, "", ""};
+}
+
 }  // namespace
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args, std::string_view version) {
     CLI::App cli{"Marlowgate: a cosy idle kitchen game.", "marlowgate"};
     cli.set_version_flag("--version", "Marlowgate " + std::string(version));
-
-    LaunchOptions options;
-    std::string frames, seconds, screenshot, script, dataDir, now;
-
-    auto* headless = cli.add_flag("--headless", options.headless,
-                                  "Run without a window or sound, with a fixed frame step and a "
-                                  "virtual wall clock");
-    cli.add_option("--data-dir", dataDir, "Folder for saves, preferences and the log")
-        ->type_name("DIR");
-    auto* framesOption = cli.add_option("--frames", frames, "Headless: run this many frames")
-                             ->type_name("N")
-                             ->needs(headless);
-    auto* secondsOption =
-        cli.add_option("--seconds", seconds, "Headless: run this many seconds of game time")
-            ->type_name("S")
-            ->needs(headless)
-            ->excludes(framesOption);
-    cli.add_option("--screenshot", screenshot, "Headless: save the last frame as a PNG")
-        ->type_name("FILE")
-        ->needs(headless);
-    cli.add_option("--script", script, "Headless: drive the game with a test script")
-        ->type_name("FILE")
-        ->needs(headless)
-        ->excludes(framesOption)
-        ->excludes(secondsOption);
-    cli.add_option("--now", now,
-                   "Headless: local time the wall clock starts at, e.g. 2026-12-23T09:30:00")
-        ->type_name("TIME")
-        ->needs(headless);
+    TypedArguments typed;
+    DescribeOptions(cli, typed);
 
     // CLI11 wants the arguments last-first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -82,36 +125,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, std::st
     } catch (const CLI::ParseError& error) {
         return Usage(error.what());
     }
-
-    if (!framesOption->empty()) {
-        options.frames = ParseCount(frames);
-        if (!options.frames) {
-            return Usage("--frames: '" + frames + "' is not a whole number of frames, 0 or more");
-        }
-    }
-    if (!secondsOption->empty()) {
-        options.seconds = ParseSeconds(seconds);
-        if (!options.seconds) {
-            return Usage("--seconds: '" + seconds + "' is not a number of seconds, 0 or more");
-        }
-    }
-    if (!screenshot.empty()) {
-        options.screenshot = screenshot;
-    }
-    if (!script.empty()) {
-        options.script = script;
-    }
-    if (!dataDir.empty()) {
-        options.dataDir = dataDir;
-    }
-    if (!now.empty()) {
-        auto parsed = engine::ParseIsoLocalDateTime(now);
-        if (!parsed) {
-            return Usage("--now: " + parsed.Message());
-        }
-        options.now = parsed.Value();
-    }
-    return {std::move(options), 0, "", ""};
+    return ConvertArguments(typed);
 }
 
 }  // namespace mg
