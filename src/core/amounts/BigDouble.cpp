@@ -27,6 +27,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <system_error>
 
@@ -530,61 +531,68 @@ BigDouble BigDouble::Pow(const BigDouble& value, const BigDouble& power) noexcep
     return Pow(value, power.ToDouble());
 }
 
-BigDouble BigDouble::Pow(const BigDouble& value, double power) noexcept {
+namespace {
+
+// The powers that need no arithmetic: a NaN, a zero power, a zero, infinite
+// or negative base, an infinite power. Nothing for the rest.
+std::optional<BigDouble> PowOfSpecialValues(const BigDouble& value, double power) noexcept {
     if (value.IsNaN() || std::isnan(power)) {
-        return NaN();
+        return BigDouble::NaN();
     }
     if (power == 0.0) {
-        return One();
+        return BigDouble::One();
     }
     if (value.IsZero()) {
-        return power > 0.0 ? Zero() : PositiveInfinity();
+        return power > 0.0 ? BigDouble::Zero() : BigDouble::PositiveInfinity();
     }
     const bool integralPower = std::isfinite(power) && std::trunc(power) == power;
     if (value.IsNegative() && !integralPower) {
-        return NaN();
+        return BigDouble::NaN();
     }
-    // Doubles beyond 2^53 are all even.
-    const bool negativeResult = value.IsNegative() && std::fabs(std::fmod(power, 2.0)) == 1.0;
-    const auto withSign = [negativeResult](BigDouble magnitude) {
-        return negativeResult ? -magnitude : magnitude;
-    };
     if (value.IsInfinity()) {
-        return withSign(power > 0.0 ? PositiveInfinity() : Zero());
+        return power > 0.0 ? BigDouble::PositiveInfinity() : BigDouble::Zero();
     }
     if (!std::isfinite(power)) {
         // |value| above, at or below 1 decides, as for doubles.
         const BigDouble magnitude = value.Abs();
-        const double stand = magnitude > One() ? 2.0 : (magnitude == One() ? 1.0 : 0.5);
+        const double stand =
+            magnitude > BigDouble::One() ? 2.0 : (magnitude == BigDouble::One() ? 1.0 : 0.5);
         return BigDouble(std::pow(stand, power));
     }
+    return std::nullopt;
+}
 
-    // |value|^power = mantissa^power x 10^(exponent x power). The exponent
-    // part is split into a whole number of decades, kept exact in a wide integer,
-    // and a fraction that joins the mantissa.
-    const double mantissa = std::fabs(value.mantissa_);
+BigDouble Saturated(bool large) noexcept {
+    return large ? BigDouble::PositiveInfinity() : BigDouble::Zero();
+}
+
+// (mantissa x 10^exponent)^power for a mantissa in [1, 10) and a finite
+// power: mantissa^power x 10^(exponent x power). The exponent part is split
+// into a whole number of decades, kept exact in a wide integer, and a
+// fraction that joins the mantissa.
+BigDouble PowOfMagnitude(double mantissa, std::int64_t exponent, double power) noexcept {
     const double wholePower = std::trunc(power);
     const double fractionPower = power - wholePower;
     Wide decades = 0;
     double fraction = 0.0;
     if (std::fabs(wholePower) < 0x1p63) {
-        decades = static_cast<Wide>(value.exponent_) * static_cast<Wide>(wholePower);
+        decades = static_cast<Wide>(exponent) * static_cast<Wide>(wholePower);
     } else {
-        const double estimate = static_cast<double>(value.exponent_) * wholePower;
+        const double estimate = static_cast<double>(exponent) * wholePower;
         if (std::fabs(estimate) > 0x1p100) {
-            return withSign(estimate > 0.0 ? PositiveInfinity() : Zero());
+            return Saturated(estimate > 0.0);
         }
         decades = static_cast<Wide>(estimate);
     }
     if (fractionPower != 0.0) {
-        const double fractional = static_cast<double>(value.exponent_) * fractionPower;
+        const double fractional = static_cast<double>(exponent) * fractionPower;
         const double fractionalWhole = std::floor(fractional);
         decades += static_cast<Wide>(fractionalWhole);
         fraction = fractional - fractionalWhole;
     }
     const double mantissaLog = power * std::log10(mantissa);
     if (std::fabs(mantissaLog) > 0x1p100) {
-        return withSign(mantissaLog > 0.0 ? PositiveInfinity() : Zero());
+        return Saturated(mantissaLog > 0.0);
     }
     double resultMantissa = 0.0;
     if (std::fabs(mantissaLog) < 300.0) {
@@ -597,15 +605,28 @@ BigDouble BigDouble::Pow(const BigDouble& value, double power) noexcept {
     if (fraction != 0.0) {
         resultMantissa *= std::pow(10.0, fraction);
     }
-    BigDouble result(resultMantissa);
-    decades += result.exponent_;
-    if (decades >= kInfinityExponent) {
-        return withSign(PositiveInfinity());
+    const BigDouble result(resultMantissa);
+    decades += result.Exponent();
+    if (decades >= kInfinityExponent || decades <= kUnderflowExponent) {
+        return Saturated(decades > 0);
     }
-    if (decades <= kUnderflowExponent) {
-        return Zero();
+    return BigDouble(result.Mantissa(), static_cast<std::int64_t>(decades));
+}
+
+}  // namespace
+
+BigDouble BigDouble::Pow(const BigDouble& value, double power) noexcept {
+    // Doubles beyond 2^53 are all even.
+    const bool negativeResult =
+        value.IsNegative() && std::isfinite(power) && std::fabs(std::fmod(power, 2.0)) == 1.0;
+    const auto withSign = [negativeResult](const BigDouble& magnitude) {
+        return negativeResult ? -magnitude : magnitude;
+    };
+    if (auto special = PowOfSpecialValues(value, power)) {
+        // Only a negative infinity keeps its sign among the special bases.
+        return value.IsInfinity() ? withSign(*special) : *special;
     }
-    return withSign(BigDouble(result.mantissa_, static_cast<std::int64_t>(decades)));
+    return withSign(PowOfMagnitude(std::fabs(value.mantissa_), value.exponent_, power));
 }
 
 double BigDouble::Log10(const BigDouble& value) noexcept {
