@@ -35,28 +35,49 @@ void Text::Draw(DrawContext& context, const DrawPlacement& placement) {
     const float unitScale = placement.rect.h / std::max(placement.localSize.y, 1e-4f) / ownY;
     const float stillWidth = placement.rect.w / std::max(std::fabs(placement.ownScale.x), 1e-4f);
 
-    TextKey key;
-    key.weight = weight_;
-    key.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * unitScale * ppu)));
-    key.align = ToLineAlign(horizontal_);
-    key.wrapPixels = wrap_ ? std::max(1, static_cast<int>(stillWidth * ppu)) : 0;
+    const TextKey key = KeyFor(unitScale * ppu, stillWidth * ppu);
     SDL_Texture* fill = context.texts.Get(key, text_);
     if (fill == nullptr) {
         return;
     }
-
     // Rendered pixels back to canvas units, then the node's own scale.
-    const SDL_Point size = TextureSize(fill);
-    float scale = ownY / ppu;
-    float w = static_cast<float>(size.x) * scale;
-    float h = static_cast<float>(size.y) * scale;
-    if (shrinkToFit_ && (w > placement.rect.w || (wrap_ && h > placement.rect.h))) {
-        const float fit = std::min(placement.rect.w / w, wrap_ ? placement.rect.h / h : 1.0f);
+    const TextLayout layout = Place(placement.rect, TextureSize(fill), ownY / ppu);
+    const Color colour = Multiply(GetColor(), placement.tint);
+    if (hasShadow_) {
+        const float unitsToCanvas = unitScale * ownY;
+        RectF at = layout.rect;
+        at.x += shadowOffset_.x * unitsToCanvas;
+        at.y -= shadowOffset_.y * unitsToCanvas;
+        TextureStyle shadow;
+        shadow.tint = Multiply(shadowColour_, Color{1, 1, 1, colour.a});
+        context.renderer.DrawTexture(fill, at, shadow);
+    }
+    if (outlineWidth_ > 0.0f) {
+        DrawOutline(context, key, layout, unitScale * ppu, colour.a);
+    }
+    TextureStyle style;
+    style.tint = colour;
+    context.renderer.DrawTexture(fill, layout.rect, style);
+}
+
+TextKey Text::KeyFor(float pixelsPerFontUnit, float boxWidthPixels) const {
+    TextKey key;
+    key.weight = weight_;
+    key.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * pixelsPerFontUnit)));
+    key.align = ToLineAlign(horizontal_);
+    key.wrapPixels = wrap_ ? std::max(1, static_cast<int>(boxWidthPixels)) : 0;
+    return key;
+}
+
+Text::TextLayout Text::Place(const RectF& box, SDL_Point pixels, float scale) const {
+    float w = static_cast<float>(pixels.x) * scale;
+    float h = static_cast<float>(pixels.y) * scale;
+    if (shrinkToFit_ && (w > box.w || (wrap_ && h > box.h))) {
+        const float fit = std::min(box.w / w, wrap_ ? box.h / h : 1.0f);
         scale *= fit;
         w *= fit;
         h *= fit;
     }
-    const RectF& box = placement.rect;
     float x = box.CentreX() - w * 0.5f;
     if (horizontal_ == HorizontalAlign::Left) {
         x = box.x;
@@ -69,35 +90,28 @@ void Text::Draw(DrawContext& context, const DrawPlacement& placement) {
     } else if (vertical_ == VerticalAlign::Bottom) {
         y = box.Bottom() - h;
     }
+    return TextLayout{scale, RectF{x, y, w, h}};
+}
 
-    const Color colour = Multiply(GetColor(), placement.tint);
-    const float unitsToCanvas = unitScale * ownY;
-    if (hasShadow_) {
-        TextureStyle shadow;
-        shadow.tint = Multiply(shadowColour_, Color{1, 1, 1, colour.a});
-        const RectF at{x + shadowOffset_.x * unitsToCanvas, y - shadowOffset_.y * unitsToCanvas, w,
-                       h};
-        context.renderer.DrawTexture(fill, at, shadow);
+void Text::DrawOutline(DrawContext& context, const TextKey& fillKey, const TextLayout& layout,
+                       float pixelsPerFontUnit, float alpha) const {
+    TextKey outlined = fillKey;
+    outlined.outlinePixels =
+        std::max(1, static_cast<int>(std::lround(outlineWidth_ * pixelsPerFontUnit)));
+    SDL_Texture* outline = context.texts.Get(outlined, text_);
+    if (outline == nullptr) {
+        return;
     }
-    if (outlineWidth_ > 0.0f) {
-        TextKey outlined = key;
-        outlined.outlinePixels =
-            std::max(1, static_cast<int>(std::lround(outlineWidth_ * unitScale * ppu)));
-        if (SDL_Texture* outline = context.texts.Get(outlined, text_); outline != nullptr) {
-            const SDL_Point outlineSize = TextureSize(outline);
-            const float grow = static_cast<float>(outlined.outlinePixels) * scale;
-            TextureStyle style;
-            style.tint = Multiply(outlineColour_, Color{1, 1, 1, colour.a});
-            context.renderer.DrawTexture(
-                outline,
-                RectF{x - grow, y - grow, static_cast<float>(outlineSize.x) * scale,
-                      static_cast<float>(outlineSize.y) * scale},
-                style);
-        }
-    }
+    // The outline texture is the fill grown by its width on every side.
+    const SDL_Point size = TextureSize(outline);
+    const float grow = static_cast<float>(outlined.outlinePixels) * layout.scale;
     TextureStyle style;
-    style.tint = colour;
-    context.renderer.DrawTexture(fill, RectF{x, y, w, h}, style);
+    style.tint = Multiply(outlineColour_, Color{1, 1, 1, alpha});
+    context.renderer.DrawTexture(
+        outline,
+        RectF{layout.rect.x - grow, layout.rect.y - grow, static_cast<float>(size.x) * layout.scale,
+              static_cast<float>(size.y) * layout.scale},
+        style);
 }
 
 }  // namespace mg::engine

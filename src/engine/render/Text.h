@@ -61,6 +61,19 @@ class Text : public Graphic {
     void Draw(DrawContext& context, const DrawPlacement& placement) override;
 
   private:
+    // Where the rendered texture lands, and the canvas units one of its
+    // pixels covers.
+    struct TextLayout {
+        float scale = 1.0f;
+        RectF rect;
+    };
+
+    TextKey KeyFor(float pixelsPerFontUnit, float boxWidthPixels) const;
+    // Shrinks to the box if asked, then aligns in it.
+    TextLayout Place(const RectF& box, SDL_Point pixels, float scale) const;
+    void DrawOutline(DrawContext& context, const TextKey& fillKey, const TextLayout& layout,
+                     float pixelsPerFontUnit, float alpha) const;
+
     std::string text_;
     float fontSize_ = 36.0f;
     FontWeight weight_ = FontWeight::Bold;
