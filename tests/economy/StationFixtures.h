@@ -5,7 +5,6 @@
 #include "core/records/ChefData.h"
 #include "core/records/WorkstationData.h"
 #include "core/records/WorldData.h"
-#include "engine/base/WallClock.h"
 
 #include <memory>
 #include <string>
@@ -45,14 +44,5 @@ inline ChefData MakeChef(std::string name, float workTimeReducer, double ingredi
 inline void Staff(WorkstationData& station, std::string chefName) {
     station.chef = std::make_shared<ChefData>(MakeChef(std::move(chefName), 0.0f));
 }
-
-class SetClock final : public engine::WallClock {
-  public:
-    engine::TimePoint now{std::chrono::seconds{1'800'000'000}};
-    engine::TimePoint Now() const override { return now; }
-    std::chrono::seconds UtcOffsetAt(engine::TimePoint) const override {
-        return std::chrono::seconds{0};
-    }
-};
 
 }  // namespace mg::test

@@ -1,5 +1,6 @@
 #include "CaseName.h"
 #include "StationFixtures.h"
+#include "TestClock.h"
 #include "core/time/TimeStamp.h"
 #include "economy/WorkerSpeeds.h"
 
@@ -95,7 +96,7 @@ TEST(WorkerSpeedsTest, UpdatesOnlyTheStationOfTheGivenCrew) {
 
 TEST(WorkerSpeedsTest, QueriesReadTheCrewsStationUnlessTheBoostRuns) {
     auto world = World();
-    test::SetClock clock;
+    test::TestClock clock(engine::TimePoint{std::chrono::seconds{1'800'000'000}});
     UpdateWorkerSpeeds(*world, 70, WorkerType::Market);
     UpdateWorkerSpeeds(*world, 10, WorkerType::Delivery);
     const auto market = WorkerData::CreateNewWorkerData(WorkerType::Market);
@@ -113,7 +114,7 @@ TEST(WorkerSpeedsTest, QueriesReadTheCrewsStationUnlessTheBoostRuns) {
     EXPECT_FLOAT_EQ(WorkDuration(*world, *stray, clock), 1.0f);
 
     world->idleManagerData->AllSpeedBoostEndDateTime.Set(
-        TimeStamp::Write(clock.now + std::chrono::seconds{30}));
+        TimeStamp::Write(clock.Now() + std::chrono::seconds{30}));
     for (const auto& worker : {market, delivery, stray}) {
         EXPECT_FLOAT_EQ(WorkerSpeed(*world, *worker, clock), 9.0f);
         EXPECT_FLOAT_EQ(WorkerWalkAnimationSpeed(*world, *worker, clock), 3.0f);
@@ -121,7 +122,7 @@ TEST(WorkerSpeedsTest, QueriesReadTheCrewsStationUnlessTheBoostRuns) {
     }
 
     // When the boost ends the stored figures apply again as they were.
-    clock.now += std::chrono::seconds{31};
+    clock.Advance(std::chrono::seconds{31});
     EXPECT_FLOAT_EQ(WorkerSpeed(*world, *market, clock), 2.3f);
     EXPECT_FLOAT_EQ(WorkDuration(*world, *delivery, clock), 2.0f);
 }

@@ -1,5 +1,6 @@
 // The two records that read the wall clock: the cash boost's multiplier and
 // the idle manager's all-speed boost.
+#include "TestClock.h"
 #include "core/records/BoostData.h"
 #include "core/records/IdleManagerData.h"
 #include "core/time/TimeStamp.h"
@@ -14,17 +15,6 @@ namespace mg {
 namespace {
 
 using namespace std::chrono_literals;
-
-class FixedClock final : public engine::WallClock {
-  public:
-    explicit FixedClock(engine::TimePoint now) : now_(now) {}
-    engine::TimePoint Now() const override { return now_; }
-    std::chrono::seconds UtcOffsetAt(engine::TimePoint) const override { return 2h; }
-    void Advance(engine::Ticks span) { now_ += span; }
-
-  private:
-    engine::TimePoint now_;
-};
 
 // 2025-06-01 12:00 UTC.
 const engine::TimePoint kNoon{std::chrono::sys_days{std::chrono::year{2025} / 6 / 1} + 12h};
@@ -68,7 +58,7 @@ TEST(BoostDataTest, EmptyOrDamagedStampsEndTheBoostInsteadOfThrowing) {
 }
 
 TEST(IdleManagerDataTest, ANeverStartedBoostIsReadyAndShowsNoTime) {
-    const FixedClock clock(kNoon);
+    const test::TestClock clock(kNoon, 2h);
     const auto data = IdleManagerData::NewIdleManagerData();
     EXPECT_TRUE(data->ManagerCost.IsZero());
     EXPECT_FALSE(data->AllSpeedBoostIsActive(clock));
@@ -80,7 +70,7 @@ TEST(IdleManagerDataTest, ANeverStartedBoostIsReadyAndShowsNoTime) {
 }
 
 TEST(IdleManagerDataTest, TheBoostRunsThenCoolsDownThenIsReadyAgain) {
-    FixedClock clock(kNoon);
+    test::TestClock clock(kNoon, 2h);
     IdleManagerData data;
     data.AllSpeedBoostEndDateTime.Set(StampAt(30s));
     data.AllSpeedBoostCooldownEndDateTime.Set(StampAt(5min));

@@ -1,4 +1,5 @@
 // Time stamp texts: their encoding, reading them back, and local dates.
+#include "TestClock.h"
 #include "core/time/TimeStamp.h"
 
 #include <gtest/gtest.h>
@@ -12,18 +13,6 @@ namespace {
 
 using namespace std::chrono;
 using namespace std::chrono_literals;
-
-// A wall clock standing still at a set instant with a set UTC offset.
-class FixedClock final : public engine::WallClock {
-  public:
-    FixedClock(engine::TimePoint now, seconds offset) : now_(now), offset_(offset) {}
-    engine::TimePoint Now() const override { return now_; }
-    seconds UtcOffsetAt(engine::TimePoint) const override { return offset_; }
-
-  private:
-    engine::TimePoint now_;
-    seconds offset_;
-};
 
 engine::TimePoint At(year_month_day date, engine::Ticks time) {
     return engine::TimePoint{sys_days{date}.time_since_epoch() + time};
@@ -87,7 +76,7 @@ TEST(TimeStampTest, WritingClampsInstantsOutsideTheCalendar) {
 }
 
 TEST(TimeStampTest, NowWritesTheClocksInstant) {
-    const FixedClock clock(kMidDecember, 0s);
+    const test::TestClock clock(kMidDecember, 0s);
     EXPECT_EQ(TimeStamp::Now(clock), TimeStamp::Write(kMidDecember));
 }
 
@@ -103,20 +92,20 @@ TEST(TimeStampTest, SpanBetweenTwoStamps) {
 
 TEST(TimeStampTest, LocalDateFollowsTheClocksOffset) {
     // 23:30 UTC on the 23rd is already the 24th one hour east, still the 23rd west.
-    EXPECT_EQ(TimeStamp::LocalDate(kMidDecember, FixedClock(kMidDecember, 1h)),
+    EXPECT_EQ(TimeStamp::LocalDate(kMidDecember, test::TestClock(kMidDecember, 1h)),
               2026y / December / 24);
-    EXPECT_EQ(TimeStamp::LocalDate(kMidDecember, FixedClock(kMidDecember, -5h)),
+    EXPECT_EQ(TimeStamp::LocalDate(kMidDecember, test::TestClock(kMidDecember, -5h)),
               2026y / December / 23);
-    EXPECT_EQ(TimeStamp::LocalDate(TimeStamp::kEarliest, FixedClock(kMidDecember, 0s)),
+    EXPECT_EQ(TimeStamp::LocalDate(TimeStamp::kEarliest, test::TestClock(kMidDecember, 0s)),
               1y / January / 1);
 }
 
 TEST(TimeStampTest, NextDayIsACalendarDayNotTwentyFourHours) {
-    const FixedClock utc(kMidDecember, 0s);
+    const test::TestClock utc(kMidDecember, 0s);
     EXPECT_TRUE(TimeStamp::IsLaterLocalDay(kMidDecember, kMidDecember + 31min, utc));
     EXPECT_FALSE(TimeStamp::IsLaterLocalDay(kMidDecember, kMidDecember + 29min, utc));
     EXPECT_FALSE(TimeStamp::IsLaterLocalDay(kMidDecember + 31min, kMidDecember, utc));
-    const FixedClock west(kMidDecember, -5h);
+    const test::TestClock west(kMidDecember, -5h);
     EXPECT_FALSE(TimeStamp::IsLaterLocalDay(kMidDecember, kMidDecember + 5h, west));
     EXPECT_TRUE(TimeStamp::IsLaterLocalDay(kMidDecember, kMidDecember + 5h + 31min, west));
 }

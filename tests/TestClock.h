@@ -1,0 +1,27 @@
+// A wall clock for tests: it stands still at a set instant, with a set UTC
+// offset, and moves only when a test moves it.
+#pragma once
+
+#include "engine/base/WallClock.h"
+
+#include <chrono>
+
+namespace mg::test {
+
+class TestClock final : public engine::WallClock {
+  public:
+    explicit TestClock(engine::TimePoint now, std::chrono::seconds utcOffset = {})
+        : now_(now), utcOffset_(utcOffset) {}
+
+    engine::TimePoint Now() const override { return now_; }
+    std::chrono::seconds UtcOffsetAt(engine::TimePoint) const override { return utcOffset_; }
+
+    // A negative span sets the clock back.
+    void Advance(engine::Ticks span) { now_ += span; }
+
+  private:
+    engine::TimePoint now_;
+    std::chrono::seconds utcOffset_;
+};
+
+}  // namespace mg::test
