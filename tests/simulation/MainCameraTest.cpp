@@ -9,6 +9,7 @@
 #include "core/records/Economy.h"
 #include "core/records/GameSettings.h"
 #include "engine/input/Input.h"
+#include "engine/input/SyntheticEvents.h"
 #include "engine/input/TapArea.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
@@ -104,26 +105,11 @@ class MainCameraTest : public engine::testing::ViewFixture {
     }
 
     void InjectFinger(Uint32 type, SDL_FingerID finger, float y) {
-        SDL_Event event{};
-        event.type = type;
-        event.tfinger.timestamp = SDL_GetTicks();
-        event.tfinger.touchId = 1;
-        event.tfinger.fingerId = finger;
-        event.tfinger.x = kX / 720.0f;
-        event.tfinger.y = (1280.0f - y) / 1280.0f;
-        app_.InjectEvent(event);
+        app_.InjectEvent(
+            engine::FingerEvent(type, finger, SDL_FPoint{kX / 720.0f, (1280.0f - y) / 1280.0f}));
     }
     void Wheel(float notches) {
-        SDL_Event event{};
-        event.type = SDL_MOUSEWHEEL;
-        event.wheel.timestamp = SDL_GetTicks();
-        event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-        event.wheel.y = static_cast<Sint32>(notches);
-        event.wheel.preciseY = notches;
-        event.wheel.mouseX = 225;
-        event.wheel.mouseY = 400;
-        app_.InjectEvent(event);
-        Frame();
+        app_.InjectEvent(engine::WheelEvent(notches, SDL_FPoint{225, 400}));
     }
 
     Economy economy;

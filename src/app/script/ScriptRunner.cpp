@@ -1,6 +1,7 @@
 #include "app/script/ScriptRunner.h"
 
 #include "app/script/NodePath.h"
+#include "engine/input/SyntheticEvents.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
@@ -90,21 +91,8 @@ std::string ScriptRunner::Execute(const ScriptAction& action) {
 }
 
 void ScriptRunner::InjectMouse(Uint32 type, SDL_FPoint point) {
-    SDL_Event event{};
-    event.type = type;
-    const int x = static_cast<int>(point.x);
-    const int y = static_cast<int>(point.y);
-    if (type == SDL_MOUSEMOTION) {
-        event.motion.x = x;
-        event.motion.y = y;
-    } else {
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = 1;
-        event.button.x = x;
-        event.button.y = y;
-    }
-    driver_.App().InjectEvent(event);
+    driver_.App().InjectEvent(type == SDL_MOUSEMOTION ? engine::MouseMotionEvent(point, false)
+                                                      : engine::MouseButtonEvent(type, point));
 }
 
 std::string ScriptRunner::Tap(const TapCommand& command) {

@@ -85,20 +85,6 @@ std::optional<SDL_FPoint> GameView::WindowPointOf(Node& node) const {
     return renderer_->CanvasToWindow(SDL_FPoint{canvas.x, Renderer::kCanvasHeight - canvas.y});
 }
 
-SDL_Event GameView::MouseButtonEvent(Uint32 type, SDL_FPoint windowPoint, Uint32 windowId) {
-    SDL_Event event{};
-    event.type = type;
-    event.button.timestamp = SDL_GetTicks();
-    event.button.windowID = windowId;
-    event.button.which = 0;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.button.clicks = 1;
-    event.button.x = static_cast<Sint32>(std::lround(windowPoint.x));
-    event.button.y = static_cast<Sint32>(std::lround(windowPoint.y));
-    return event;
-}
-
 std::optional<std::string> GameView::TextOf(const Node& node) {
     if (const Text* text = node.GetComponent<Text>()) {
         return text->GetText();

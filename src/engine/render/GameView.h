@@ -70,9 +70,6 @@ class GameView {
     // UI rectangle, or in the world its collider's box or its position seen
     // through the camera. Null when the node is in neither place.
     std::optional<SDL_FPoint> WindowPointOf(Node& node) const;
-    // Mouse events pressing and releasing at a window point: a scripted tap
-    // the app can inject into the player's own input path.
-    static SDL_Event MouseButtonEvent(Uint32 type, SDL_FPoint windowPoint, Uint32 windowId = 0);
     Uint32 WindowId() const;
 
     // The string of a Text on the node; null when there is none.

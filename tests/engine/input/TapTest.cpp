@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/input/SyntheticEvents.h"
 #include "engine/input/TapArea.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -162,13 +163,7 @@ namespace mg::engine {
 namespace {
 
 SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
-    SDL_Event event{};
-    event.type = type;
-    event.tfinger.touchId = 1;
-    event.tfinger.fingerId = finger;
-    event.tfinger.x = x;
-    event.tfinger.y = y;
-    return event;
+    return FingerEvent(type, finger, SDL_FPoint{x, y});
 }
 
 TEST_F(TapTest, OneFingerTapsAndASecondFingerCancelsTheTap) {
@@ -195,9 +190,7 @@ TEST_F(TapTest, OneFingerTapsAndASecondFingerCancelsTheTap) {
 
 TEST_F(TapTest, EscapeAnnouncesBackAndIsConsumedOnlyWhenSomeoneListens) {
     Build([](Scene&) {});
-    SDL_Event escape{};
-    escape.type = SDL_KEYDOWN;
-    escape.key.keysym.sym = SDLK_ESCAPE;
+    const SDL_Event escape = KeyDownEvent(SDLK_ESCAPE);
     Input& input = view_->GetInput();
     EXPECT_FALSE(input.OnEvent(escape));
 
@@ -216,13 +209,7 @@ namespace mg::engine {
 namespace {
 
 SDL_Event Motion(Sint32 x, Sint32 y, Uint32 ms) {
-    SDL_Event event{};
-    event.type = SDL_MOUSEMOTION;
-    event.motion.timestamp = ms;
-    event.motion.state = SDL_BUTTON_LMASK;
-    event.motion.x = x;
-    event.motion.y = y;
-    return event;
+    return MouseMotionEvent(SDL_FPoint{static_cast<float>(x), static_cast<float>(y)}, true, ms);
 }
 
 TEST_F(TapTest, PressedButtonShrinksAndEasesBackAfterRelease) {
@@ -257,9 +244,9 @@ TEST_F(TapTest, AFlickedListGlidesOnAndComesToRest) {
 
     // 450×800 window: a window pixel is 1.6 canvas units. An upward flick of
     // 60 window pixels within 40 ms.
-    SDL_Event down = GameView::MouseButtonEvent(SDL_MOUSEBUTTONDOWN, {225, 500});
+    SDL_Event down = MouseButtonEvent(SDL_MOUSEBUTTONDOWN, {225, 500});
     down.button.timestamp = 1000;
-    SDL_Event up = GameView::MouseButtonEvent(SDL_MOUSEBUTTONUP, {225, 440});
+    SDL_Event up = MouseButtonEvent(SDL_MOUSEBUTTONUP, {225, 440});
     up.button.timestamp = 1040;
     app_.InjectEvent(down);
     app_.InjectEvent(Motion(225, 470, 1016));

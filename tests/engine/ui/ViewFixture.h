@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/app/App.h"
+#include "engine/input/SyntheticEvents.h"
 #include "engine/render/GameView.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -57,17 +58,8 @@ class ViewFixture : public ::testing::Test {
     void Inject(Uint32 type, Vec2 canvas) {
         const SDL_FPoint window = view_->GetRenderer().CanvasToWindow(
             SDL_FPoint{canvas.x, Renderer::kCanvasHeight - canvas.y});
-        if (type == SDL_MOUSEMOTION) {
-            SDL_Event event{};
-            event.type = SDL_MOUSEMOTION;
-            event.motion.timestamp = SDL_GetTicks();
-            event.motion.state = SDL_BUTTON_LMASK;
-            event.motion.x = static_cast<Sint32>(window.x);
-            event.motion.y = static_cast<Sint32>(window.y);
-            app_.InjectEvent(event);
-            return;
-        }
-        app_.InjectEvent(GameView::MouseButtonEvent(type, window));
+        app_.InjectEvent(type == SDL_MOUSEMOTION ? MouseMotionEvent(window, true)
+                                                 : MouseButtonEvent(type, window));
     }
     void TapAt(Vec2 canvas) {
         Inject(SDL_MOUSEBUTTONDOWN, canvas);
