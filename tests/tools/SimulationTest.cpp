@@ -107,8 +107,40 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"Tokyo unlocked", "1:50:00"},
                                   {"Tokyo station 1 (sushi)", "1:50:00"}},
                                  "2:50:00"}),
-        testing::Values(PolicyKind::Greedy, PolicyKind::Cheapest)),
+        // The ladder meets the manager (1 B) first and must not wait for it
+        // when the stew and then Tokyo cost less.
+        testing::Values(PolicyKind::Greedy, PolicyKind::Cheapest, PolicyKind::Ladder)),
     TinyCaseName);
+
+TEST(Simulation, EarnsUpToTheEndOfTheRunWhateverTheStep) {
+    // Half an hour at 10 a minute, saving for the stew: 300, in one step or many.
+    for (const double step : {6.0, 1800.0, 700.0}) {
+        SimulationOptions options;
+        options.hours = 0.5;
+        options.stepSeconds = step;
+        options.income = IncomeModel::Idle;
+        const SimulationResult result =
+            Simulate(ReadEconomyTemplate(test::TinyEconomyText(), "tiny.json"), options);
+        EXPECT_EQ(result.cash, BigDouble(300)) << "step " << step;
+        EXPECT_EQ(result.endSeconds, 1800.0) << "step " << step;
+    }
+}
+
+TEST(Simulation, AStationTimerKeepsRunningInAWorldThePlayerHasLeft) {
+    // The stew is bought at 1:00 with a five-hour timer; Tokyo (1200, map open
+    // from the soup) at 3:00; the stew still opens at 6:00, with Bo at it.
+    test::TinyOptions tiny;
+    tiny.stewUnlockMinutes = 300.0f;
+    tiny.soupUnlockable = "map";
+    tiny.tokyoStaffed = true;
+    const SimulationResult result = PlayTiny(tiny, PolicyKind::Greedy);
+    const Times expected{{"New York station 1 (soup)", "0:00:00"},
+                         {"Tokyo unlocked", "3:00:00"},
+                         {"Tokyo station 1 (sushi)", "3:00:00"},
+                         {"New York station 2 (stew)", "6:00:00"}};
+    EXPECT_EQ(MilestoneTimes(result), expected);
+    EXPECT_FALSE(result.blocked.has_value());
+}
 
 TEST(Simulation, ReportsAKitchenWithNoStationOpenAsBlocked) {
     std::string text = test::TinyEconomyText();
@@ -141,6 +173,24 @@ TEST_P(AuthoredData, NoPolicyBuysWhatItCannotAfford) {
     for (const MinuteSample& sample : result.samples) {
         ASSERT_FALSE(sample.cash.IsNegative()) << FormatGameTime(sample.seconds);
     }
+}
+
+TEST_P(AuthoredData, KeepsBuyingWhileItEarns) {
+    // Twelve hours in New York: something is always worth buying within an
+    // hour, so a long gap means a policy stuck on a target it never reaches.
+    SimulationOptions options;
+    options.hours = 12.0;
+    options.policy = GetParam();
+    const SimulationResult result =
+        Simulate(LoadEconomyTemplate(std::string(MARLOWGATE_ASSET_DIR) + "/data"), options);
+    double last = 0.0;
+    double longest = 0.0;
+    for (const PurchaseRecord& purchase : result.purchases) {
+        longest = std::max(longest, purchase.seconds - last);
+        last = purchase.seconds;
+    }
+    longest = std::max(longest, result.endSeconds - last);
+    EXPECT_LT(longest, 3600.0) << "longest gap " << FormatGameTime(longest);
 }
 
 INSTANTIATE_TEST_SUITE_P(Policies, AuthoredData,

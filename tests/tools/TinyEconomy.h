@@ -26,6 +26,9 @@ namespace mg::test {
 struct TinyOptions {
     float stewUnlockMinutes = 0.0f;
     std::string soupUnlockable;
+    // Tokyo's sushi comes with a chef of its own, so play there earns 10 a
+    // minute instead of nothing.
+    bool tokyoStaffed = false;
 };
 
 inline std::shared_ptr<WorkstationData> TinyStation(const std::string& name, bool open,
@@ -94,6 +97,12 @@ inline std::string TinyEconomyText(const TinyOptions& options = {}) {
 
     auto tokyo = TinyWorld("Tokyo", "1200");
     tokyo->workstationList = {TinyStation("sushi", true, "10")};
+    if (options.tokyoStaffed) {
+        tokyo->workstationList[0]->chef = TinyChef("Cy");
+        tokyo->workstationList[0]->chef->AssignedStation = "sushi";
+        tokyo->chefDatas = {TinyChef("Cy")};
+        tokyo->chefDatas[0]->AssignedStation = "sushi";
+    }
 
     economy.AllWorlds = {newYork, tokyo};
     return ToJson(economy);

@@ -125,7 +125,7 @@ std::optional<Purchase> Kitchen::NextStationOffer() const {
     }
     const auto index = static_cast<std::int32_t>(
         std::find(stations.begin(), stations.end(), first) - stations.begin());
-    if (unlockEnds_.contains(index)) {
+    if (unlockEnds_.contains({worldIndex_, index})) {
         return std::nullopt;
     }
     return Purchase{PurchaseKind::NextStation, index};
@@ -249,9 +249,9 @@ void Kitchen::Apply(const Purchase& purchase, double now, bool preview) {
         case PurchaseKind::NextStation: {
             const float minutes = world.workstationList[purchase.index]->unlockWorkstationMinutes;
             if (preview || minutes <= 0.0f) {
-                OpenStation(purchase.index);
+                OpenStation(world, purchase.index);
             } else {
-                unlockEnds_[purchase.index] = now + minutes * kSecondsPerMinute;
+                unlockEnds_[{worldIndex_, purchase.index}] = now + minutes * kSecondsPerMinute;
             }
             break;
         }
@@ -276,10 +276,10 @@ void Kitchen::LevelCrew(Stats& stats) {
     stats.workerCount = WorkersEarned(stats);
 }
 
-void Kitchen::OpenStation(std::int32_t index) {
-    WorkstationData& station = *World().workstationList[index];
+void Kitchen::OpenStation(WorldData& world, std::int32_t index) {
+    WorkstationData& station = *world.workstationList[index];
     station.isActive.Set(true);
-    CheckUnlockables(World(), station);
+    CheckUnlockables(world, station);
 }
 
 // The features a station switches on when it opens.
@@ -303,10 +303,10 @@ void Kitchen::HireChef() {
 }
 
 void Kitchen::AssignFreeChefs() {
-    if (UnstaffedStations() == 0) {
-        return;
-    }
-    WorldData& world = World();
+    AssignFreeChefs(World());
+}
+
+void Kitchen::AssignFreeChefs(WorldData& world) {
     for (const auto& chef : world.chefDatas) {
         if (HoldsChefNamed(world, chef->Name)) {
             continue;
@@ -327,22 +327,25 @@ bool Kitchen::Settle(double now) {
     bool changed = false;
     for (auto it = unlockEnds_.begin(); it != unlockEnds_.end();) {
         if (it->second <= now) {
-            OpenStation(it->first);
+            // A timer keeps running in a world the player has left.
+            WorldData& world = *economy_->AllWorlds[it->first.world];
+            OpenStation(world, it->first.station);
+            AssignFreeChefs(world);
             it = unlockEnds_.erase(it);
             changed = true;
         } else {
             ++it;
         }
     }
-    if (changed) {
-        AssignFreeChefs();
-    }
     return changed;
 }
 
 std::optional<double> Kitchen::NextUnlockEnd() const {
     std::optional<double> earliest;
-    for (const auto& [index, end] : unlockEnds_) {
+    for (const auto& [station, end] : unlockEnds_) {
+        if (station.world != worldIndex_) {
+            continue;
+        }
         if (!earliest || end < *earliest) {
             earliest = end;
         }
@@ -536,7 +539,6 @@ std::optional<std::int32_t> Kitchen::NextLockedWorld() const {
 void Kitchen::Select(std::int32_t worldIndex) {
     worldIndex_ = worldIndex;
     economy_->SelectedWorldName.Set(World().WorldName);
-    unlockEnds_.clear();
 }
 
 }  // namespace mg::balance

@@ -124,10 +124,11 @@ class Kitchen {
     void Apply(const Purchase& purchase, double now, bool preview);
     template <class Stats>
     void LevelCrew(Stats& stats);
-    void OpenStation(std::int32_t index);
+    void OpenStation(WorldData& world, std::int32_t index);
     void CheckUnlockables(WorldData& world, const WorkstationData& station);
     void HireChef();
     void AssignFreeChefs();
+    void AssignFreeChefs(WorldData& world);
     void Select(std::int32_t worldIndex);
 
     std::shared_ptr<Economy> economy_;
@@ -136,8 +137,14 @@ class Kitchen {
     mutable std::unordered_map<const void*, std::vector<std::optional<BigDouble>>> levelPrices_;
     std::int32_t worldIndex_ = 0;
     BigDouble cash_;
-    // Station index -> end of its unlock timer, in the world being played.
-    std::map<std::int32_t, double> unlockEnds_;
+    struct StationKey {
+        std::int32_t world;
+        std::int32_t station;
+        auto operator<=>(const StationKey&) const = default;
+    };
+    // Bought stations waiting for their unlock timer, in any world -> the
+    // timer's end.
+    std::map<StationKey, double> unlockEnds_;
     std::int32_t chefsHired_ = 0;
     bool mapUnlocked_ = false;
 };

@@ -259,9 +259,19 @@ std::optional<Target> Greedy(Kitchen& kitchen) {
 }
 
 std::optional<Target> CheapestFirst(Kitchen& kitchen) {
+    // Never saves for anything dearer: the cheapest step, whatever it gains,
+    // the next world counted among them. (Weighed against saving for the
+    // world, a step that gains nothing would always lose and stop all buying.)
     const std::vector<Option> options = WeighOptions(kitchen);
-    return TowardsGoal(kitchen, Cheapest(options, false),
-                       GoalFor(kitchen, kitchen.NextWorldOffer()));
+    const Option* cheapest = Cheapest(options, false);
+    const std::optional<Option> world = GoalFor(kitchen, kitchen.NextWorldOffer());
+    if (world && (cheapest == nullptr || !(cheapest->price < world->price))) {
+        return FirstStep(kitchen, *world);
+    }
+    if (cheapest == nullptr) {
+        return std::nullopt;
+    }
+    return FirstStep(kitchen, *cheapest);
 }
 
 std::optional<Target> Ladder(Kitchen& kitchen) {
@@ -273,15 +283,19 @@ std::optional<Target> Ladder(Kitchen& kitchen) {
     if (kitchen.NeedsChef()) {
         return Plain(kitchen, {PurchaseKind::Chef});
     }
+    const std::optional<Purchase> nextWorld = kitchen.NextWorldOffer();
     if (kitchen.IsOffered({PurchaseKind::Manager})) {
         // The tutorial's arrows show each as soon as it is affordable, so
-        // whichever costs less is taken first.
+        // whichever of the manager, the next station and the next world costs
+        // least is taken first.
         const Target manager = Plain(kitchen, {PurchaseKind::Manager});
-        if (const auto station = GoalFor(kitchen, nextStation);
-            station && station->price < manager.reserve) {
-            return FirstStep(kitchen, *station);
+        std::optional<Option> cheaper;
+        for (const auto& goal : {GoalFor(kitchen, nextStation), GoalFor(kitchen, nextWorld)}) {
+            if (goal && goal->price < (cheaper ? cheaper->price : manager.reserve)) {
+                cheaper = goal;
+            }
         }
-        return manager;
+        return cheaper ? FirstStep(kitchen, *cheaper) : manager;
     }
     if (world.marketStatsData->level < kCrewLevelForStationLevels) {
         return Plain(kitchen, {PurchaseKind::MarketLevel});
@@ -289,7 +303,6 @@ std::optional<Target> Ladder(Kitchen& kitchen) {
     if (world.deliveryStatsData->level < kCrewLevelForStationLevels) {
         return Plain(kitchen, {PurchaseKind::DeliveryLevel});
     }
-    const std::optional<Purchase> nextWorld = kitchen.NextWorldOffer();
     if (const auto worldGoal = GoalFor(kitchen, nextWorld);
         worldGoal && !(kitchen.Cash() < worldGoal->price)) {
         return FirstStep(kitchen, *worldGoal);

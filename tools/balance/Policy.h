@@ -11,7 +11,7 @@
 // the real records (Kitchen::Preview).
 //
 //   greedy    the bundle with the most income gained per cash spent;
-//   cheapest  the cheapest bundle, whatever it gains;
+//   cheapest  the cheapest bundle or the next world, whatever it gains;
 //   ladder    a new player following the tutorial's arrows: the first
 //             station and its chef, then the manager or a next station,
 //             whichever is affordable first, a first market and delivery
@@ -22,8 +22,8 @@
 // level. A purchase is made first only if its extra income pays back its
 // price before the goal is affordable (DelaysGoal). greedy's goal is the next
 // station or the next world, whichever is cheaper (the manager is never put
-// off for a station); cheapest's is the next world; the ladder's is its next
-// station, and it buys the world as soon as it can. A world is bought only
+// off for a station); cheapest has none; the ladder's is its next station,
+// and it buys the world as soon as it can. A world is bought only
 // with the cash for its first station and chef in hand as well.
 #pragma once
 

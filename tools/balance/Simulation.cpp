@@ -34,15 +34,23 @@ class MilestoneTracker {
                 Reach(worlds[i]->WorldName + " unlocked", seconds, income);
             }
         }
-        const WorldData& world = kitchen.World();
-        for (std::size_t i = 0; i < world.workstationList.size(); ++i) {
-            const WorkstationData& station = *world.workstationList[i];
-            if (station.isActive.Value()) {
-                Reach(world.WorldName + " station " + std::to_string(i + 1) + " (" +
-                          station.stationName + ")",
-                      seconds, income);
+        // Every world played so far: a timer bought in a world the player has
+        // left still ends.
+        for (std::size_t w = 0; w < worlds.size(); ++w) {
+            const auto& other = worlds[w];
+            if (w > 0 && !other->UnlockedWorld.Value()) {
+                continue;
+            }
+            for (std::size_t i = 0; i < other->workstationList.size(); ++i) {
+                const WorkstationData& station = *other->workstationList[i];
+                if (station.isActive.Value()) {
+                    Reach(other->WorldName + " station " + std::to_string(i + 1) + " (" +
+                              station.stationName + ")",
+                          seconds, income);
+                }
             }
         }
+        const WorldData& world = kitchen.World();
         if (kitchen.ChefsHired() > 0) {
             Reach("First chef hired", seconds, income);
         }
@@ -208,7 +216,11 @@ class Run {
                 result_.blocked = DiagnoseBlock(kitchen_);
                 break;
             }
-            kitchen_.Earn(income * BigDouble(options_.stepSeconds / kSecondsPerMinute));
+            // The last step ends at the end of the run, not a step past it.
+            const double earning = std::min(options_.stepSeconds, end - seconds);
+            if (earning > 0.0) {
+                kitchen_.Earn(income * BigDouble(earning / kSecondsPerMinute));
+            }
         }
         result_.endSeconds = std::min(seconds, end);
         result_.milestones = tracker_.Take();
