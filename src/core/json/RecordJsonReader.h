@@ -47,6 +47,12 @@ namespace mg::json_detail {
 
 using Json = nlohmann::json;
 
+// Halfway between the largest float and the next power of two: numbers below
+// it read back as a finite float. The writer's text for the largest float
+// ("3.4028235e+38", what an infinite float is saved as) lies just above the
+// largest float itself, so the bound cannot be the largest float.
+inline constexpr double kFloatRoundsToInfinity = 0x1.ffffffp+127;
+
 class RecordJsonChecker {
   public:
     template <Record R>
@@ -117,7 +123,7 @@ class RecordJsonChecker {
             Require(value.is_boolean(), "expected true or false");
         } else if constexpr (std::is_same_v<T, float>) {
             Require(value.is_number(), "expected a number");
-            Require(std::fabs(value.get<double>()) <= std::numeric_limits<float>::max(),
+            Require(std::fabs(value.get<double>()) < kFloatRoundsToInfinity,
                     "number out of range for a 32-bit float");
         } else if constexpr (std::is_same_v<T, double>) {
             Require(value.is_number(), "expected a number");

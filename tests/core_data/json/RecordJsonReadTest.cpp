@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -136,6 +138,22 @@ TEST(RecordJsonReadTest, NumbersReadBackInTheirFieldsForms) {
     EXPECT_EQ(station.chef->ChefType, ChefType::Super);
 }
 
+TEST(RecordJsonReadTest, TheLargestAndInfiniteFloatsReadBackAsWritten) {
+    // An infinite float is saved as the largest one; a save holding it must
+    // still read, or the whole file would be lost.
+    for (const float value :
+         {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+          std::numeric_limits<float>::max()}) {
+        WorkstationData station;
+        station.workTime = value;
+        const std::string written = ToJson(station);
+        WorkstationData read;
+        ASSERT_NO_THROW(ReadJsonInto(written, read)) << value;
+        EXPECT_EQ(std::fabs(read.workTime), std::numeric_limits<float>::max()) << value;
+        EXPECT_EQ(ToJson(read), written) << value;
+    }
+}
+
 struct BadFile {
     const char* text;
     const char* message;
@@ -201,6 +219,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "marketStatsData.workersUnlockCurve[1]: expected an integer"},
         BadFile{R"({"marketStatsData":{"workerMoveSpeed":1e300}})",
                 "marketStatsData.workerMoveSpeed: number out of range for a 32-bit float"},
+        // Halfway to the next power of two would round to infinity.
+        BadFile{R"({"marketStatsData":{"workerAnimationSpeed":-3.4028235677973366e38}})",
+                "marketStatsData.workerAnimationSpeed: number out of range for a 32-bit float"},
         BadFile{R"({"boostData":{"FreeBoostUsed":1}})",
                 "boostData.FreeBoostUsed: expected true or false"},
         BadFile{R"({"deliveryWorkerList":[{"direction":1.0}]})",
