@@ -66,8 +66,10 @@ class Observable {
     Subscription Subscribe(Subscriber subscriber) {
         Subscription handle = SubscribeToChanges(std::move(subscriber));
         // The handle exists before the greeting, so a subscriber that throws
-        // on it is unsubscribed again by the unwinding.
-        subscribers_->NotifyOne(subscribers_->LastId(), value_);
+        // on it is unsubscribed again by the unwinding. The list is held for
+        // the call, as in Notify, in case the greeting destroys this record.
+        auto subscribers = subscribers_;
+        subscribers->NotifyOne(subscribers->LastId(), value_);
         return handle;
     }
 

@@ -169,6 +169,13 @@ TEST(ObservableTest, ASubscriberMayDestroyTheObservableMidNotification) {
     EXPECT_EQ(owner, nullptr);
     EXPECT_EQ(laterCalls, 0);  // never handed the destroyed value
     EXPECT_FALSE(later.IsActive());
+
+    // The same from the greeting a new subscriber is given (the sanitizer
+    // build sees the list freed under the call otherwise).
+    owner = std::make_unique<Observable<std::string>>();
+    auto greeted = owner->Subscribe([&](const std::string&) { owner.reset(); });
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_FALSE(greeted.IsActive());
 }
 
 TEST(EventTest, RaiseCallsEverySubscriberAndSubscribingCallsNothing) {
