@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace mg {
 namespace {
@@ -185,6 +186,25 @@ TEST_F(StartupScenesTest, SwitchingWorldsSavesFirstAndKeepsEachWorldsState) {
     EXPECT_EQ(economy.SelectedWorldName.Value(), "New York");
     EXPECT_EQ(newYork->workstationList[0]->level, 17);
     EXPECT_EQ(tokyo->workstationList[0]->level, 4);
+    EXPECT_EQ(economy.netWorth.Value(), "12345");
+}
+
+TEST_F(StartupScenesTest, AWorldChangeWhoseSaveFailsKeepsTheSessionInMemory) {
+    StartupHarness h(folder_.Path(), StartupSettings(kSilence));
+    h.Boot();
+    h.Seconds(5.0);
+    Game* game = Game::Instance();
+    ASSERT_NE(game, nullptr);
+    Economy& economy = h.Records().economy;
+    economy.netWorth.Set("12345");
+    // A folder where the economy's temporary file goes: its write fails and
+    // the file on disk keeps the start's 25.
+    std::filesystem::create_directory(folder_.Path() /
+                                      ("." + std::string(SaveFileNames::economyName) + ".tmp"));
+
+    game->LoadWorld("Tokyo");
+    h.Seconds(2.0);
+    EXPECT_EQ(economy.SelectedWorldName.Value(), "Tokyo");
     EXPECT_EQ(economy.netWorth.Value(), "12345");
 }
 

@@ -153,8 +153,10 @@ void SceneLoader::SetProgress(float progress) {
     }
 }
 
-void SceneLoader::UnhideAndLoadMain() {
-    services_->saves.LoadData();
+void SceneLoader::UnhideAndLoadMain(Reload reload) {
+    if (reload == Reload::SaveFiles) {
+        services_->saves.LoadData();
+    }
     if (loadingScreen != nullptr) {
         loadingScreen->SetActive(true);
     }

@@ -56,8 +56,10 @@ class SceneLoader final : public engine::Component {
     void Hide();
     void SetProgress(float progress);
     // Re-reads the save files, shows the loading screen and loads the main
-    // scene again.
-    void UnhideAndLoadMain();
+    // scene again. After a save that failed the files are older than the
+    // live records, so a caller can keep the records as they are.
+    enum class Reload { SaveFiles, KeepLiveRecords };
+    void UnhideAndLoadMain(Reload reload = Reload::SaveFiles);
 
     // The percentage text of a progress: its ceiling, "0.901" shows "91%".
     static std::string PercentText(float progress);

@@ -208,23 +208,31 @@ void Game::SetPlayerPrefProperties() {
 }
 
 void Game::LoadWorld(const std::string& worldName) {
-    SaveData();
+    // Re-reading the files after a failed save would bring back the last good
+    // save and lose the session: the live records are then the only copy.
+    const bool saved = services().saves.SaveData();
+    if (!saved) {
+        engine::LogWarning(
+            "(ZORVIKGames) The save before the world change failed; the game "
+            "goes on from the records in memory");
+    }
     GetApp().Tweens().KillAll();
-    ReloadThroughBootScene();
+    ReloadThroughBootScene(saved ? SceneLoader::Reload::SaveFiles
+                                 : SceneLoader::Reload::KeepLiveRecords);
     economy().SelectedWorldName.Set(worldName);
     GetApp().Scenes().LoadScene("Loading");
 }
 
 void Game::LoadingScene() {
     GetApp().Tweens().KillAll();
-    ReloadThroughBootScene();
+    ReloadThroughBootScene(SceneLoader::Reload::SaveFiles);
     GetApp().Scenes().LoadScene("Loading");
 }
 
-void Game::ReloadThroughBootScene() {
+void Game::ReloadThroughBootScene(SceneLoader::Reload reload) {
     if (SceneLoader* loader = SceneLoader::Instance()) {
-        loader->UnhideAndLoadMain();
-    } else {
+        loader->UnhideAndLoadMain(reload);
+    } else if (reload == SceneLoader::Reload::SaveFiles) {
         // Without the boot controller (a main scene started on its own) the
         // save files are still re-read, so the new scene sees what was saved.
         LoadData();

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "chefs/catalogue/RandomName.h"
+#include "core/boot/SceneLoader.h"
 #include "core/game/CoreServices.h"
 #include "core/game/SaveFileNames.h"
 #include "engine/base/SeededRandom.h"
@@ -76,7 +77,7 @@ class Game final : public engine::Component {
     bool IsLive() const;
     void OnResume();
     void ReportAppActivation();
-    void ReloadThroughBootScene();
+    void ReloadThroughBootScene(SceneLoader::Reload reload);
 
     static inline Game* instance_ = nullptr;
 
