@@ -7,12 +7,14 @@
 // callback running) rather than for time to pass.
 #include "platform/LoopbackServer.h"
 #include "platform/http/CurlHttpClient.h"
+#include "platform/http/HttpTimeout.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -250,6 +252,37 @@ TEST(CurlHttpClient, ShutDownDropsTheTransferUnderWayAndTheQueueWithoutCallbacks
     }
     // The client is gone and the server has still not answered.
     EXPECT_EQ(ran, 0u);
+}
+
+}  // namespace
+}  // namespace mg::platform
+
+namespace mg::platform {
+namespace {
+
+// One worker carries every request in turn, so no setting may leave one
+// without a time-out: a silent server would hold all later events.
+TEST(HttpTimeoutTest, EverySettingGivesAFiniteTimeOut) {
+    using std::chrono::milliseconds;
+    const struct {
+        double seconds;
+        milliseconds expected;
+    } cases[] = {
+        {1.0, milliseconds(1000)},
+        {0.0001, milliseconds(1)},  // never 0, which would mean none
+        {0.0, kDefaultHttpTimeout},
+        {-1.0, kDefaultHttpTimeout},
+        {std::numeric_limits<double>::quiet_NaN(), kDefaultHttpTimeout},
+        {std::numeric_limits<double>::infinity(), kDefaultHttpTimeout},
+        {1e17, kLongestHttpTimeout},  // would overflow a plain conversion
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HttpTimeout(c.seconds), c.expected) << c.seconds;
+    }
+    EXPECT_EQ(UsableHttpTimeout(milliseconds(0)), kDefaultHttpTimeout);
+    EXPECT_EQ(UsableHttpTimeout(milliseconds(-5)), kDefaultHttpTimeout);
+    EXPECT_EQ(UsableHttpTimeout(milliseconds(250)), milliseconds(250));
+    EXPECT_EQ(UsableHttpTimeout(std::chrono::hours(24)), kLongestHttpTimeout);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/analytics/EventLogger.h"
 #include "core/json/RecordJson.h"
 #include "platform/http/CurlHttpClient.h"
+#include "platform/http/HttpTimeout.h"
 
 #include <chrono>
 
@@ -10,9 +11,7 @@ namespace mg {
 namespace {
 
 std::chrono::milliseconds Timeout(const engine::Settings& settings, std::string_view key) {
-    const double seconds = settings.GetDouble(key, 5.0);
-    return std::chrono::milliseconds(
-        static_cast<long long>((seconds > 0.0 ? seconds : 5.0) * 1000.0));
+    return platform::HttpTimeout(settings.GetDouble(key, 5.0));
 }
 
 }  // namespace

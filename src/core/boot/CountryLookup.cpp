@@ -1,6 +1,7 @@
 #include "core/boot/CountryLookup.h"
 
 #include "core/boot/Country.h"
+#include "platform/http/HttpTimeout.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,8 +16,7 @@ std::shared_ptr<CountryLookup::State> CountryLookup::Send(platform::HttpClient& 
         state->done = true;
         return state;
     }
-    const auto timeout = std::chrono::milliseconds(
-        static_cast<long long>(settings.GetDouble(kTimeoutKey, 5.0) * 1000.0));
+    const auto timeout = platform::HttpTimeout(settings.GetDouble(kTimeoutKey, 5.0));
     state->sent = true;
     http.Send({platform::HttpMethod::Get, url, "", "", timeout},
               [state](const platform::HttpResponse& response) {

@@ -1,5 +1,7 @@
 #include "platform/http/CurlHttpClient.h"
 
+#include "platform/http/HttpTimeout.h"
+
 #include <curl/curl.h>
 
 #include <atomic>
@@ -147,8 +149,9 @@ HttpResponse CurlHttpClient::Perform(const HttpRequest& request) const {
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.timeout.count()));
+    const auto timeout = static_cast<long>(UsableHttpTimeout(request.timeout).count());
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeout);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeout);
     // Signals cannot interrupt a worker thread safely; time-outs then rely on
     // the threaded resolver.
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
