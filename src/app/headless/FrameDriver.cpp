@@ -1,5 +1,8 @@
 #include "app/headless/FrameDriver.h"
 
+#include "app/headless/GameTimeLimit.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace mg {
@@ -17,7 +20,9 @@ int FrameDriver::RunFrames(int frames) {
 }
 
 int FrameDriver::FramesFor(double seconds) const {
-    return static_cast<int>(std::llround(seconds / frameSeconds_));
+    // Callers check against the limit; the clamp keeps the count in an int.
+    const double bounded = std::clamp(seconds, 0.0, kLongestHeadlessSeconds);
+    return static_cast<int>(std::llround(bounded / frameSeconds_));
 }
 
 void FrameDriver::PassTime(double seconds) {

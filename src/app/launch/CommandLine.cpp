@@ -1,5 +1,7 @@
 #include "app/launch/CommandLine.h"
 
+#include "app/headless/GameTimeLimit.h"
+
 #include <CLI/CLI.hpp>
 
 #include <charconv>
@@ -88,9 +90,9 @@ CommandLineResult ConvertArguments(const TypedArguments& typed) {
     }
     if (!typed.secondsOption->empty()) {
         options.seconds = ParseSeconds(typed.seconds);
-        if (!options.seconds) {
+        if (!options.seconds || *options.seconds > kLongestHeadlessSeconds) {
             return Usage("--seconds: '" + typed.seconds +
-                         "' is not a number of seconds, 0 or more");
+                         "' is not a number of seconds from 0 to 1000000");
         }
     }
     options.screenshot = PathOrNone(typed.screenshot);

@@ -1,5 +1,8 @@
 #include "app/script/ScriptParser.h"
 
+#include "app/headless/GameTimeLimit.h"
+#include "engine/system/Settings.h"
+
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -71,6 +74,8 @@ std::optional<double> ParseSeconds(const Word& word) {
     return value;
 }
 
+const std::string kLongestWaitText = std::to_string(static_cast<long>(kLongestHeadlessSeconds));
+
 using Args = std::vector<Word>;
 using Builder = std::function<Result<ScriptAction>(const Args&)>;
 
@@ -112,6 +117,9 @@ Builder SecondsCommand(std::string_view usage, bool allowNegative) {
         if (!allowNegative && *seconds < 0) {
             return Status::Failure("cannot wait a negative time");
         }
+        if (!allowNegative && *seconds > kLongestHeadlessSeconds) {
+            return Status::Failure("cannot wait more than " + kLongestWaitText + " seconds");
+        }
         return ScriptAction{Command{*seconds}};
     };
 }
@@ -146,6 +154,10 @@ const std::map<std::string, Builder, std::less<>>& Builders() {
          [](const Args& args) -> Result<ScriptAction> {
              if (args.size() != 2 || args[0].text.empty() || args[0].quoted) {
                  return WrongCount("set KEY VALUE");
+             }
+             if (!engine::Settings::IsValidKey(args[0].text)) {
+                 return Status::Failure("'" + args[0].text +
+                                        "' is not a setting key (names joined by single dots)");
              }
              return ScriptAction{SetCommand{args[0].text, args[1].text, args[1].quoted}};
          }},

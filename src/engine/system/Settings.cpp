@@ -118,6 +118,10 @@ bool Settings::GetBool(std::string_view key, bool fallback) const {
     return value && value->is_boolean() ? value->get<bool>() : fallback;
 }
 
+bool Settings::IsValidKey(std::string_view key) {
+    return !SplitKey(key).empty();
+}
+
 bool Settings::Has(std::string_view key) const {
     return Find(key) != nullptr;
 }

@@ -44,7 +44,10 @@ class Settings {
     // The raw value, or null when missing.
     nlohmann::json Get(std::string_view key) const;
 
+    // Logs and changes nothing for a key that IsValidKey refuses.
     void Set(std::string_view key, nlohmann::json value);
+    // Names joined by single dots: "eventServer.url", not "a..b", ".x" or "x.".
+    static bool IsValidKey(std::string_view key);
     // The script's `set KEY VALUE`: VALUE is read as JSON when it is a number,
     // true, false, null or a quoted text, and as plain text otherwise.
     void SetFromText(std::string_view key, std::string_view text);

@@ -55,6 +55,7 @@ TEST(CommandLine, BadInputIsOneLineNamingItAndExitTwo) {
         {{"--headless", "--frames", "many"}, "many"},
         {{"--headless", "--frames", "-1"}, "--frames"},
         {{"--headless", "--seconds", "inf"}, "--seconds"},
+        {{"--headless", "--seconds", "1e9"}, "from 0 to 1000000"},
         {{"--frames", "10"}, "--headless"},
         {{"--headless", "--frames", "1", "--seconds", "1"}, "--seconds"},
         {{"--headless", "--now", "tomorrow"}, "'tomorrow' is not a local time"},

@@ -75,6 +75,7 @@ TEST(ScriptParser, MalformedLinesNameFileLineAndReason) {
         {"wait 1.5s", "'1.5s' is not a number of seconds"},
         {"wait -1", "cannot wait a negative time"},
         {"wait inf", "'inf' is not a number of seconds"},
+        {"wait 1e9", "cannot wait more than 1000000 seconds"},
         {"advance-clock", "expected 'advance-clock SECONDS'"},
         {"expect-text Main/Count Taps", "expected 'expect-text PATH \"TEXT\"'"},
         {"expect-text Main/Count \"Taps", "a quoted text is not closed"},
@@ -83,6 +84,9 @@ TEST(ScriptParser, MalformedLinesNameFileLineAndReason) {
         {"pause now", "expected 'pause'"},
         {"quit 0", "expected 'quit'"},
         {"set ads.fill", "expected 'set KEY VALUE'"},
+        {"set eventServer..url x",
+         "'eventServer..url' is not a setting key (names joined by single dots)"},
+        {"set .url x", "'.url' is not a setting key (names joined by single dots)"},
         {"\"tap\" Main", "unknown command 'tap'"},
     };
     for (const auto& c : cases) {
