@@ -6,6 +6,8 @@
 #include "engine/app/App.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/ComponentCalls.h"
+#include "engine/tween/Fadable.h"
+#include "engine/tween/TweenManager.h"
 
 #include <utility>
 
@@ -105,6 +107,12 @@ void Scene::FlushDestroyed() {
             }
             if (app_ != nullptr) {
                 app_->Routines().StopOwnedBy(component);
+                // A tween on the component (a fade) is linked to its node,
+                // which lives on: it has to go with the component.
+                app_->Tweens().Kill(component);
+                if (const auto* fadable = dynamic_cast<const Fadable*>(component)) {
+                    app_->Tweens().Kill(fadable);
+                }
             }
             if (component->awake_ && !component->destroyed_) {
                 ComponentCalls::Destroy(*component);

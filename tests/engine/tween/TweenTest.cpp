@@ -3,6 +3,7 @@
 #include "engine/app/App.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -184,6 +185,15 @@ TEST(TweenTest, TweensWaitOutsideTheLiveTreeAndDieWithTheirNode) {
     EXPECT_TRUE(killed);
     app.Tweens().Advance(1.0);
     EXPECT_EQ(app.Tweens().Count(), 1u);
+
+    // A component removed on its own takes its fade along; the node stays.
+    Node& badge = app.ActiveScene().CreateNode("Badge");
+    Image& glow = badge.AddComponent<Image>(Color{1, 1, 1, 1});
+    app.Tweens().Fade(glow, 0.0f, 1.0);
+    glow.Destroy();
+    app.Step(0.1);
+    EXPECT_FALSE(app.Tweens().IsTweening(static_cast<const Fadable*>(&glow)));
+    app.Step(1.0);  // nothing left to write to the freed component
 }
 
 TEST(TweenTest, TweensCreatedOrKilledInCallbacksTakeEffectSafely) {
