@@ -37,14 +37,22 @@ RoutineId RoutineScheduler::Start(Routine routine, const Component* owner) {
     const RoutineId id{++lastId_};
     Routine::Handle handle = routine.GetHandle();
     handle.promise().scheduler = this;
+    // Its first part runs before it has an entry: a stop it causes (hiding
+    // its own node, say) is remembered here. Starts nest, so it is a stack.
+    starting_.push_back(Starting{id, owner});
     ++resuming_;
     handle.resume();
     --resuming_;
+    const bool stoppedWhileStarting = starting_.back().stopped;
+    starting_.pop_back();
     if (handle.done()) {
         if (handle.promise().exception) {
             Report(handle.promise().exception);
         }
         return id;
+    }
+    if (stoppedWhileStarting) {
+        return id;  // the routine and its frame end here
     }
     Entry entry{id, owner, std::move(routine)};
     (ticking_ ? started_ : entries_).push_back(std::move(entry));
@@ -57,6 +65,9 @@ RoutineId RoutineScheduler::Start(Routine routine, const Component* owner) {
 void RoutineScheduler::Stop(RoutineId id) {
     if (!id) {
         return;
+    }
+    for (Starting& start : starting_) {
+        start.stopped = start.stopped || start.id == id;
     }
     for (auto* list : {&entries_, &started_}) {
         for (Entry& entry : *list) {
@@ -74,6 +85,9 @@ void RoutineScheduler::StopOwnedBy(const Component* owner) {
     if (owner == nullptr) {
         return;
     }
+    for (Starting& start : starting_) {
+        start.stopped = start.stopped || start.owner == owner;
+    }
     for (auto* list : {&entries_, &started_}) {
         for (Entry& entry : *list) {
             if (entry.owner == owner) {
@@ -87,6 +101,9 @@ void RoutineScheduler::StopOwnedBy(const Component* owner) {
 }
 
 void RoutineScheduler::StopAll() {
+    for (Starting& start : starting_) {
+        start.stopped = true;
+    }
     for (auto* list : {&entries_, &started_}) {
         for (Entry& entry : *list) {
             entry.stopped = true;

@@ -55,7 +55,15 @@ class RoutineScheduler {
     bool Resume(Entry& entry);
     void Sweep();
 
+    // A routine whose first part is running, before it has an entry.
+    struct Starting {
+        RoutineId id;
+        const Component* owner;
+        bool stopped = false;
+    };
+
     std::vector<Entry> entries_;
+    std::vector<Starting> starting_;
     std::vector<Entry> started_;
     std::uint64_t lastId_ = 0;
     double now_ = 0.0;

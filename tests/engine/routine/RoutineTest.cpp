@@ -105,6 +105,20 @@ TEST_F(RoutineTest, EndsWhenItsNodeLeavesTheActiveTreeOrIsStopped) {
     EXPECT_EQ(worker.marks.size(), 2u);  // the first part of each ran
 }
 
+TEST_F(RoutineTest, ARoutineThatHidesItsOwnNodeBeforeItsFirstWaitEnds) {
+    bool resumed = false;
+    auto hideThenWait = [&]() -> Routine {
+        node.SetActive(false);
+        co_await WaitSeconds(0.1);
+        resumed = true;
+    };
+    const RoutineId id = worker.StartRoutine(hideThenWait());
+    EXPECT_FALSE(app.Routines().IsRunning(id));
+    node.SetActive(true);
+    app.Step(0.1, 3);
+    EXPECT_FALSE(resumed);
+}
+
 TEST(RoutineSchedulerTest, NestsWaitsForFramesConditionsAndChildRoutines) {
     RoutineScheduler scheduler;
     std::vector<std::string> log;
