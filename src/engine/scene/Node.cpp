@@ -115,6 +115,9 @@ Node* Node::Child(std::size_t index) const {
 Node& Node::CreateChild(std::string name) {
     auto child = std::make_unique<Node>(std::move(name), scene_);
     child->parent_ = this;
+    // Born under a node on its way out (from an OnDestroy, say), it goes with
+    // it and never wakes.
+    child->destroyPending_ = destroyPending_;
     Node& ref = *child;
     children_.push_back(std::move(child));
     return ref;

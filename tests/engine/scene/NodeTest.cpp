@@ -133,6 +133,33 @@ TEST(NodeTest, ADestroyedNodeGetsNoMoreCallsInTheFrameItDies) {
                                  "victim.OnDestroy"));
 }
 
+// Makes a child while its node is torn down, as a careless effect might.
+class SpawnsWhenDestroyed : public Component {
+  public:
+    explicit SpawnsWhenDestroyed(CallLog& log) : log_(log) {}
+
+  protected:
+    void OnDestroy() override {
+        GetNode().CreateChild("Late").AddComponent<LifecycleRecorder>(log_, "late");
+    }
+
+  private:
+    CallLog& log_;
+};
+
+TEST(NodeTest, AChildMadeUnderADyingNodeNeverWakes) {
+    CallLog log;  // outlives the app, whose teardown still logs
+    App app{test::kInjectedEventsOnly};
+    Node& dying = app.ActiveScene().CreateNode("Dying");
+    dying.AddComponent<SpawnsWhenDestroyed>(log);
+    app.Step(0.01);
+    dying.Destroy();
+    app.Step(0.01, 2);
+    // Woken, it would start routines and tweens that outlive the node freed
+    // with it, and never hear OnDestroy.
+    EXPECT_THAT(log, ::testing::IsEmpty());
+}
+
 TEST(NodeTest, DestroyingOneComponentKeepsTheNode) {
     CallLog log;  // outlives the app, whose teardown still logs
     App app{test::kInjectedEventsOnly};
