@@ -5,6 +5,7 @@
 #include "engine/system/DeviceLog.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace mg {
@@ -46,6 +47,17 @@ const LocalSaves::Names& NamesOf(LocalSaves::Record record) {
             break;
     }
     return kGameSettingsNames;
+}
+
+// The backup of a main file name; none for a backup name.
+std::optional<std::string_view> BackupNameOf(std::string_view name) {
+    for (const LocalSaves::Names* names :
+         {&kWorkstationNames, &kEconomyNames, &kGameSettingsNames}) {
+        if (names->mainName == name) {
+            return names->backupName;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -171,16 +183,32 @@ bool LocalSaves::Save(std::string_view economy, std::string_view workstation,
     return ok;
 }
 
+std::optional<std::string_view> LocalSaves::WritableNameFor(std::string_view name) const {
+    if (InUse(name)) {
+        return name;
+    }
+    // The damaged main file stays untouched; the session goes to the backup,
+    // which the next start loads while the main file is still unreadable.
+    if (const auto backup = BackupNameOf(name); backup && InUse(*backup)) {
+        engine::LogWarning("(ZORVIKGames) " + std::string(name) +
+                           " holds a damaged file that could not be kept aside; saving to " +
+                           std::string(*backup) + " instead");
+        return backup;
+    }
+    engine::LogError("(ZORVIKGames) Cannot save " + std::string(name) +
+                     ": it holds a damaged file that could not be kept aside");
+    return std::nullopt;
+}
+
 template <class R>
 bool LocalSaves::Write(std::string_view name, const R& record) {
-    if (!InUse(name)) {
-        engine::LogError("(ZORVIKGames) Cannot save " + std::string(name) +
-                         ": it holds a damaged file that could not be kept aside");
+    const std::optional<std::string_view> target = WritableNameFor(name);
+    if (!target) {
         return false;
     }
-    const auto status = storage_.Write(name, ToJson(record));
+    const auto status = storage_.Write(*target, ToJson(record));
     if (!status) {
-        engine::LogError("(ZORVIKGames) Cannot save " + std::string(name) + ": " +
+        engine::LogError("(ZORVIKGames) Cannot save " + std::string(*target) + ": " +
                          status.Message());
         return false;
     }

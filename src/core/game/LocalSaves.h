@@ -28,6 +28,7 @@
 #include "engine/system/Storage.h"
 
 #include <array>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -83,6 +84,9 @@ class LocalSaves {
               std::string_view gameSettings);
     template <class R>
     bool Write(std::string_view name, const R& record);
+    // Where a save meant for `name` can go: the name itself, or its backup
+    // while a damaged file that could not be moved aside holds it.
+    std::optional<std::string_view> WritableNameFor(std::string_view name) const;
     // Moves a damaged `name` aside, or failing that takes it out of use.
     void SetAside(std::string_view name);
     bool InUse(std::string_view name) const { return !outOfUse_.contains(name); }

@@ -172,7 +172,7 @@ TEST_F(LocalSavesTest, AMainFileTheDiskCannotReadIsMovedAsideNotOverwritten) {
     EXPECT_TRUE(std::filesystem::is_symlink(aside));
 }
 
-TEST_F(LocalSavesTest, ADamagedFileThatCannotBeMovedAsideIsNeitherLoadedNorWrittenThisRun) {
+TEST_F(LocalSavesTest, ADamagedFileThatCannotBeMovedAsideIsLeftAloneAndTheBackupKeepsTheGame) {
     WriteGame("88");
     ASSERT_TRUE(folder_.Storage().Write(SaveFileNames::economyName, "{\"netWorth\":"));
     // A folder holding a file where the damaged copy would go: the rename fails.
@@ -191,11 +191,15 @@ TEST_F(LocalSavesTest, ADamagedFileThatCannotBeMovedAsideIsNeitherLoadedNorWritt
     saves_.LoadWorkstationData();
     saves_.LoadGameSettingsData();
     ASSERT_TRUE(saves_.SaveBackup());
-    EXPECT_FALSE(saves_.SaveData()) << "the main economy file is out of use";
+    // The session's progress still reaches the disk: in the backup, which is
+    // what the next start loads while the main file stays unreadable.
+    records_.economy.netWorth.Set("900");
+    EXPECT_TRUE(saves_.SaveData());
     EXPECT_EQ(folder_.Text(SaveFileNames::economyName), "{\"netWorth\":");
-    EXPECT_TRUE(
-        log_.Contains("(ZORVIKGames) Cannot save economy.100.sa: it holds a damaged "
-                      "file that could not be kept aside"));
+    EXPECT_NE(folder_.Text(SaveFileNames::economyNameBackup).find("\"900\""), std::string::npos);
+    EXPECT_TRUE(log_.Contains(
+        "(ZORVIKGames) economy.100.sa holds a damaged file that could not be kept aside; "
+        "saving to economyBackup.100.sa instead"));
     EXPECT_FALSE(folder_.Text(SaveFileNames::workstationName).empty());
     // Loading again this run does not meet the damaged file a second time.
     log_.Clear();
