@@ -34,6 +34,13 @@ class StartupScenesTest : public ::testing::Test {
         return text ? text->GetText() : "<missing>";
     }
 
+    // Past the boot scene's four-second wait, into the main scene.
+    static Game* PlayIntoMainScene(StartupHarness& h) {
+        h.Boot();
+        h.Seconds(5.0);
+        return Game::Instance();
+    }
+
     testing::TempDataFolder folder_;
     engine::LogCapture log_;
 };
@@ -159,9 +166,7 @@ TEST_F(StartupScenesTest, AFailedCountryLookUpLeavesTheCountryEmpty) {
 
 TEST_F(StartupScenesTest, SwitchingWorldsSavesFirstAndKeepsEachWorldsState) {
     StartupHarness h(folder_.Path(), StartupSettings(kSilence));
-    h.Boot();
-    h.Seconds(5.0);
-    Game* game = Game::Instance();
+    Game* game = PlayIntoMainScene(h);
     ASSERT_NE(game, nullptr);
     Economy& economy = h.Records().economy;
     const auto newYork = economy.World("New York");
@@ -191,9 +196,7 @@ TEST_F(StartupScenesTest, SwitchingWorldsSavesFirstAndKeepsEachWorldsState) {
 
 TEST_F(StartupScenesTest, AWorldChangeWhoseSaveFailsKeepsTheSessionInMemory) {
     StartupHarness h(folder_.Path(), StartupSettings(kSilence));
-    h.Boot();
-    h.Seconds(5.0);
-    Game* game = Game::Instance();
+    Game* game = PlayIntoMainScene(h);
     ASSERT_NE(game, nullptr);
     Economy& economy = h.Records().economy;
     economy.netWorth.Set("12345");

@@ -157,14 +157,19 @@ TEST(Simulation, ReportsAKitchenWithNoStationOpenAsBlocked) {
     EXPECT_EQ(FormatGameTime(result.endSeconds), "1:00:00");
 }
 
-class AuthoredData : public testing::TestWithParam<PolicyKind> {};
+class AuthoredData : public testing::TestWithParam<PolicyKind> {
+  protected:
+    // Twelve hours on the authored templates, with the case's policy.
+    static SimulationResult PlayTwelveHours() {
+        SimulationOptions options;
+        options.hours = 12.0;
+        options.policy = GetParam();
+        return Simulate(LoadEconomyTemplate(std::string(MARLOWGATE_ASSET_DIR) + "/data"), options);
+    }
+};
 
 TEST_P(AuthoredData, NoPolicyBuysWhatItCannotAfford) {
-    SimulationOptions options;
-    options.hours = 12.0;
-    options.policy = GetParam();
-    const SimulationResult result =
-        Simulate(LoadEconomyTemplate(std::string(MARLOWGATE_ASSET_DIR) + "/data"), options);
+    const SimulationResult result = PlayTwelveHours();
     ASSERT_FALSE(result.purchases.empty());
     for (const PurchaseRecord& purchase : result.purchases) {
         ASSERT_LE(purchase.price, purchase.cashBefore)
@@ -178,11 +183,7 @@ TEST_P(AuthoredData, NoPolicyBuysWhatItCannotAfford) {
 TEST_P(AuthoredData, KeepsBuyingWhileItEarns) {
     // Twelve hours in New York: something is always worth buying within an
     // hour, so a long gap means a policy stuck on a target it never reaches.
-    SimulationOptions options;
-    options.hours = 12.0;
-    options.policy = GetParam();
-    const SimulationResult result =
-        Simulate(LoadEconomyTemplate(std::string(MARLOWGATE_ASSET_DIR) + "/data"), options);
+    const SimulationResult result = PlayTwelveHours();
     double last = 0.0;
     double longest = 0.0;
     for (const PurchaseRecord& purchase : result.purchases) {
