@@ -369,6 +369,18 @@ TEST_F(MainCameraTest, OneFingerDragsAndASecondOneStopsTheCamera) {
     EXPECT_NEAR(Height(), -22.0f, 0.01f);
 }
 
+TEST_F(MainCameraTest, TheWheelOverAPanelThatTakesTapsIsNotTheCameras) {
+    // The loading screen over a new kitchen, say.
+    BuildCamera([this](engine::Scene& scene) {
+        engine::Node& cover = AddRect(AddCanvas(scene), "Cover", {360, 640}, {720, 1280});
+        cover.AddComponent<engine::Image>(engine::Color{}).SetBlocksTaps(true);
+    });
+    PlaceCamera(-20.0f);
+    Wheel(-2.0f);
+    Frame(60);
+    EXPECT_EQ(Height(), -20.0f);
+}
+
 TEST_F(MainCameraTest, TheWheelGlidesHalfAStationANotch) {
     BuildCamera();
     Wheel(1.0f);  // away from the player: up, but this is the top

@@ -171,8 +171,13 @@ bool Input::OnWheel(const SDL_MouseWheelEvent& wheel) {
     const float notches =
         wheel.preciseY * (wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
     const Vec2 at = FromWindow(static_cast<float>(wheel.mouseX), static_cast<float>(wheel.mouseY));
-    if (ScrollView* scroll = HitTest(at).scroll) {
-        scroll->ScrollByWheel(notches);
+    const InputHit hit = HitTest(at);
+    if (hit.scroll != nullptr) {
+        hit.scroll->ScrollByWheel(notches);
+        return true;
+    }
+    if (hit.ui != nullptr) {
+        // A panel that takes taps takes the wheel too: it is not the world's.
         return true;
     }
     if (wheelFrame_ != Frame()) {
