@@ -1,6 +1,6 @@
 # One static library per source layer. The links listed here are the only
 # dependencies a layer has, so a layer that reaches "up" fails to link; the
-# include check in tests/layering catches the header-only cases.
+# include check (the ctest test "layering", cmake/CheckLayers.cmake) catches the header-only cases.
 set(MARLOWGATE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers)
 
 function(marlowgate_apply_options target)
