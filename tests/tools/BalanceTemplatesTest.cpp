@@ -61,7 +61,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "a growth rate must be above 1, found 1"},
         BrokenCase{"a world without stations",
                    [](Json& j) { j["AllWorlds"][1]["workstationList"] = Json::array(); },
-                   "AllWorlds[1].workstationList", "a world needs at least one workstation"}),
+                   "AllWorlds[1].workstationList", "a world needs at least one workstation"},
+        BrokenCase{"a negative price",
+                   [](Json& j) { j["AllWorlds"][0]["workstationList"][0]["baseCost"] = "-25"; },
+                   "AllWorlds[0].workstationList[0].baseCost",
+                   "must be a finite amount of 0 or more, found -25"},
+        BrokenCase{"a negative hiring cost",
+                   [](Json& j) {
+                       j["AllWorlds"][1]["hiringData"]["baseCost"] =
+                           Json{{"mantissa", -4.5}, {"exponent", 1}};
+                   },
+                   "AllWorlds[1].hiringData.baseCost",
+                   "must be a finite amount of 0 or more, found -45"}),
     mg::test::NameByField<&BrokenCase::what>{});
 
 TEST(BalanceTemplates, TextThatIsNotJsonNamesTheDocument) {

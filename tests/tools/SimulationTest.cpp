@@ -126,6 +126,25 @@ TEST(Simulation, EarnsUpToTheEndOfTheRunWhateverTheStep) {
     }
 }
 
+TEST(Report, HasARowForEveryMinuteWithItsExactTimeWhateverTheStep) {
+    for (const double step : {0.1, 7.0, 3600.0}) {
+        SimulationOptions options;
+        options.hours = 1.0;
+        options.stepSeconds = step;
+        options.income = IncomeModel::Idle;
+        const SimulationResult result =
+            Simulate(ReadEconomyTemplate(test::TinyEconomyText(), "tiny.json"), options);
+        ASSERT_EQ(result.samples.size(), 61u) << "step " << step;
+        std::ostringstream csv;
+        WriteCsv(csv, result.samples);
+        EXPECT_NE(csv.str().find("\n60,3600,\"New York\","), std::string::npos) << "step " << step;
+    }
+    // Past a million seconds the times stay whole numbers.
+    std::ostringstream csv;
+    WriteCsv(csv, {MinuteSample{31535940.0, BigDouble(1), BigDouble(1), "Tokyo", 1, 1, 1, 1}});
+    EXPECT_NE(csv.str().find("\n0,31535940,\"Tokyo\","), std::string::npos) << csv.str();
+}
+
 TEST(Simulation, AStationTimerKeepsRunningInAWorldThePlayerHasLeft) {
     // The stew is bought at 1:00 with a five-hour timer; Tokyo (1200, map open
     // from the soup) at 3:00; the stew still opens at 6:00, with Bo at it.

@@ -49,7 +49,10 @@ class TemplateChecker {
         Present(at + ".workerSpeedCurveData", world->workerSpeedCurveData.get());
         Present(at + ".boostData", world->boostData.get());
         Present(at + ".hiringData", world->hiringData.get());
+        Count(at + ".hiringData.baseCost", world->hiringData->baseCost);
+        Count(at + ".hiringData.costMultiplier", world->hiringData->costMultiplier);
         Present(at + ".idleManagerData", world->idleManagerData.get());
+        Count(at + ".idleManagerData.ManagerCost", world->idleManagerData->ManagerCost);
         if (world->workstationList.empty()) {
             Fail(at + ".workstationList", "a world needs at least one workstation");
         }
@@ -82,7 +85,15 @@ class TemplateChecker {
         if (!value || !value->IsFinite()) {
             Fail(at, "not an amount: '" + text + "'");
         }
+        Count(at, *value);
         return text;
+    }
+
+    // Prices, outputs and rates are counts of something: never below zero.
+    void Count(const std::string& at, const BigDouble& value) {
+        if (!value.IsFinite() || value.IsNegative()) {
+            Fail(at, "must be a finite amount of 0 or more, found " + value.ToString());
+        }
     }
 
     // Level prices must climb: at 1 every level costs the same (and the

@@ -3,6 +3,8 @@
 #include "core/amounts/CurrencyUtil.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <iomanip>
@@ -13,6 +15,14 @@ namespace mg::balance {
 namespace {
 
 constexpr double kSecondsPerHour = 3600.0;
+
+// The shortest text that reads back as the same number: a year's seconds
+// stay exact ("31535940"), fractions keep their digits ("3540.1").
+std::string ShortestText(double value) {
+    std::array<char, 32> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return error == std::errc() ? std::string(buffer.data(), end) : std::string("0");
+}
 
 // The game's short form; amounts below 1 (the game shows none) keep two
 // digits, so a starved kitchen reads 0.42 rather than 0.
@@ -135,9 +145,9 @@ void WriteCsv(std::ostream& out, const std::vector<MinuteSample>& samples) {
            "market_level,delivery_level\n";
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const MinuteSample& s = samples[i];
-        out << i << ',' << s.seconds << ",\"" << s.world << "\"," << s.cash.ToString() << ','
-            << s.incomePerMinute.ToString() << ',' << s.openStations << ',' << s.stationLevels
-            << ',' << s.marketLevel << ',' << s.deliveryLevel << '\n';
+        out << i << ',' << ShortestText(s.seconds) << ",\"" << s.world << "\"," << s.cash.ToString()
+            << ',' << s.incomePerMinute.ToString() << ',' << s.openStations << ','
+            << s.stationLevels << ',' << s.marketLevel << ',' << s.deliveryLevel << '\n';
     }
 }
 

@@ -8,6 +8,7 @@
 #include "economy/WorldFormulas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <utility>
@@ -169,6 +170,17 @@ std::string DiagnoseBlock(const Kitchen& kitchen) {
     return "the staffed stations of " + world.WorldName + " make no food";
 }
 
+// Step times closer than this are the same instant.
+constexpr double kSameInstant = 1e-6;
+
+// The steps after the first that cover `end` seconds: the last may be short.
+long long StepsIn(double end, double step) {
+    const double exact = end / step;
+    const double nearest = std::round(exact);
+    return static_cast<long long>(
+        std::fabs(exact - nearest) * step < kSameInstant ? nearest : std::ceil(exact));
+}
+
 MinuteSample Sample(const Kitchen& kitchen, double seconds, const BigDouble& income) {
     const WorldData& world = kitchen.World();
     MinuteSample sample;
@@ -198,14 +210,19 @@ class Run {
         double zeroSince = -1.0;
         double nextSample = 0.0;
         double seconds = 0.0;
-        for (; seconds <= end; seconds += options_.stepSeconds) {
+        // Step times are counted, not summed, so a step like 0.1 s does not
+        // drift; the last step lands on the end exactly.
+        const long long steps = StepsIn(end, options_.stepSeconds);
+        for (long long step = 0; step <= steps; ++step) {
+            seconds = std::min(static_cast<double>(step) * options_.stepSeconds, end);
             if (kitchen_.Settle(seconds)) {
                 Changed(seconds);
             }
             Shop(seconds);
             const BigDouble income = baseIncome_ * BigDouble(boosts_.Multiplier(kitchen_, seconds));
-            if (seconds >= nextSample) {
-                result_.samples.push_back(Sample(kitchen_, seconds, income));
+            // One row for every minute this step reached, however long the step.
+            while (nextSample <= seconds + kSameInstant) {
+                result_.samples.push_back(Sample(kitchen_, nextSample, income));
                 nextSample += kSecondsPerMinute;
             }
             if (income > BigDouble::Zero() || kitchen_.NextUnlockEnd()) {

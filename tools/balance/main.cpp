@@ -16,6 +16,7 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -135,6 +136,11 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         const int code = app.exit(error);
         return code == 0 ? 0 : kBadInput;
+    }
+    // A range check lets NaN through: every comparison with it is false.
+    if (std::isnan(arguments.hours) || std::isnan(arguments.step)) {
+        std::cerr << "marlowgate-balance: --hours and --step must be numbers\n";
+        return kBadInput;
     }
     return Run(arguments);
 }
