@@ -3,11 +3,13 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace mg::engine {
 
 void Slider::SetValue(float value) {
-    value_ = std::clamp(value, min_, max_);
+    // Not a number (a 0/0 progress) is no position on the bar: the start.
+    value_ = std::isnan(value) ? min_ : std::clamp(value, min_, max_);
 }
 
 void Slider::SetRange(float min, float max) {
