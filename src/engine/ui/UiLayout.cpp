@@ -132,20 +132,19 @@ UiPlacement UiLayout::Place(Node& node, const UiPlacement& parent) {
 }
 
 std::optional<UiPlacement> UiLayout::Locate(Node& node) {
-    std::vector<Node*> chain;
-    Node* canvas = nullptr;
+    // The outermost canvas is the screen, as in Canvases(); a canvas inside it
+    // is placed like any other node, as drawing and taps place it.
+    std::vector<Node*> path;
     for (Node* at = &node; at != nullptr; at = at->Parent()) {
-        if (at->GetComponent<Canvas>() != nullptr) {
-            canvas = at;
-            break;
-        }
-        chain.push_back(at);
+        path.push_back(at);
     }
-    if (canvas == nullptr) {
+    const auto canvas = std::find_if(
+        path.rbegin(), path.rend(), [](Node* at) { return at->GetComponent<Canvas>() != nullptr; });
+    if (canvas == path.rend()) {
         return std::nullopt;
     }
-    UiPlacement placement = CanvasPlacement(*canvas);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    UiPlacement placement = CanvasPlacement(**canvas);
+    for (auto it = std::next(canvas); it != path.rend(); ++it) {
         placement = Place(**it, placement);
     }
     return placement;

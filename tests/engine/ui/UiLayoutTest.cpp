@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace mg::engine {
 namespace {
 
@@ -85,6 +87,35 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LayoutCase>& testInfo) {
         return std::string(testInfo.param.name);
     });
+
+TEST(UiLayoutNestingTest, ACanvasInsideACanvasIsLocatedWhereItIsDrawn) {
+    Scene scene("Layout");
+    Node& screen = scene.CreateNode("Screen");
+    screen.AddComponent<Canvas>();
+    Node& panel = screen.CreateChild("Panel");
+    panel.AddComponent<UiRect>(Vec2{200, 200}, Vec2{0, 0}, Vec2{0.5f, 0.5f});
+    panel.SetLocalPosition(300, 400);
+    panel.AddComponent<Canvas>(1);
+    Node& item = panel.CreateChild("Item");
+    item.AddComponent<UiRect>(Vec2{40, 40}, Vec2{0, 0}, Vec2{0, 0});
+    item.SetLocalPosition(40, 40);
+
+    std::optional<RectF> drawn;
+    UiLayout::Visit(
+        screen,
+        [&](const UiPlacement& placement) {
+            if (placement.node == &item) {
+                drawn = placement.Bounds();
+            }
+            return true;
+        },
+        [](const UiPlacement&) {});
+    ASSERT_TRUE(drawn.has_value());
+    EXPECT_FLOAT_EQ(drawn->x, 240.0f);  // inside the panel, whose corner is (200, 300)
+    const RectF located = UiLayout::Locate(item)->Bounds();
+    EXPECT_FLOAT_EQ(located.x, drawn->x);
+    EXPECT_FLOAT_EQ(located.y, drawn->y);
+}
 
 TEST(UiLayoutScaleTest, ScaleAndPressedLookShrinkTowardsThePivot) {
     Scene scene("Layout");
