@@ -85,12 +85,16 @@ std::vector<PhysicsWorld::Pair> PhysicsWorld::FindOverlaps() const {
         const BoxCollider* collider;
         Aabb bounds;
         bool moving;
+        // The body the collider moves with; none for a still one.
+        const Body* body;
     };
     std::vector<Candidate> candidates;
     candidates.reserve(colliders_.size());
     for (const auto& [id, collider] : colliders_) {
         if (Usable(collider)) {
-            candidates.push_back({id, collider, collider->WorldBounds(), IsMoving(*collider)});
+            const Body* body = collider->GetNode().GetComponentInParent<Body>();
+            candidates.push_back(
+                {id, collider, collider->WorldBounds(), IsMoving(*collider), body});
         }
     }
     // colliders_ is in id order, so pairs come out sorted.
@@ -101,8 +105,10 @@ std::vector<PhysicsWorld::Pair> PhysicsWorld::FindOverlaps() const {
             const Candidate& b = candidates[j];
             const bool triggerPair = a.collider->IsTrigger() || b.collider->IsTrigger();
             const bool movingPair = a.moving || b.moving;
-            if (triggerPair && movingPair && &a.collider->GetNode() != &b.collider->GetNode() &&
-                a.bounds.Overlaps(b.bounds)) {
+            // Colliders of one node, or of one body, are one thing: no contact.
+            const bool oneThing = &a.collider->GetNode() == &b.collider->GetNode() ||
+                                  (a.body != nullptr && a.body == b.body);
+            if (triggerPair && movingPair && !oneThing && a.bounds.Overlaps(b.bounds)) {
                 pairs.emplace_back(a.id, b.id);
             }
         }

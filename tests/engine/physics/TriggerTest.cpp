@@ -95,6 +95,17 @@ TEST_F(TriggerTest, NoContactWithoutAMovingBodyOrWhenDisabled) {
     EXPECT_EQ(app.Physics().OverlapPoint({0.9f, -2.4f}).size(), 1u);
 }
 
+TEST_F(TriggerTest, ATriggerUnderItsOwnBodyIsNoContact) {
+    // A worker's tap box on a child of the worker: the worker does not touch
+    // itself, and still meets the station.
+    Node& tapBox = worker.CreateChild("Tap");
+    tapBox.AddComponent<BoxCollider>(Vec2{1.0f, 1.0f}, Vec2{}, true);
+    EXPECT_TRUE(StepAt(0.0f).empty());
+    EXPECT_THAT(StepAt(-2.0f),
+                ::testing::IsSupersetOf({"worker.Enter:Station", "station.Enter:Tap"}));
+    EXPECT_THAT(StepAt(-2.0f), ::testing::Not(::testing::Contains("worker.Stay:Tap")));
+}
+
 TEST(BodyTest, APushGlidesAndSlowsToRest) {
     App app{test::kInjectedEventsOnly};
     Node& camera = app.ActiveScene().CreateNode("Camera");
