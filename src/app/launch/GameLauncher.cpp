@@ -24,6 +24,7 @@
 #include "engine/system/SystemClock.h"
 #include "engine/system/UrlOpener.h"
 #include "engine/system/VirtualClock.h"
+#include "simulation/visuals/PictureAliases.h"
 
 #include <SDL.h>
 #include <spdlog/spdlog.h>
@@ -47,17 +48,33 @@ constexpr int kHeadlessHeight = 800;
 constexpr int kDefaultHeadlessFrames = 60;
 constexpr int kTargetFrameRate = 60;
 
-// Files without which nothing can be drawn; checked before a window opens so
-// the message names the file and how to get it back.
-constexpr std::array<std::string_view, 3> kRequiredAssets = {
-    "config.json", "fonts/Quicksand-Bold.ttf", "twemoji/1f354.svg"};
+// Files without which the game cannot look right: the settings, the three
+// weights of the font, the loading screen's picture and every picture the
+// kitchen names. Checked before a window opens, so the message names the
+// file and how to get it back rather than a picture quietly missing later.
+constexpr std::array<std::string_view, 5> kRequiredAssets = {
+    "config.json", "fonts/Quicksand-Regular.ttf", "fonts/Quicksand-Medium.ttf",
+    "fonts/Quicksand-Bold.ttf", "twemoji/1f354.svg"};
+
+std::string MissingMessage(const engine::AssetFolder& assets, const std::string& relative) {
+    const fs::path path = assets.Resolve(relative);
+    std::error_code ignored;
+    if (fs::exists(path, ignored)) {
+        return {};
+    }
+    return "missing " + path.string() + ": " + engine::AssetFolder::InstallHint(relative);
+}
 
 std::string MissingAssetMessage(const engine::AssetFolder& assets) {
     for (const auto relative : kRequiredAssets) {
-        const fs::path path = assets.Resolve(relative);
-        std::error_code ignored;
-        if (!fs::exists(path, ignored)) {
-            return "missing " + path.string() + ": " + engine::AssetFolder::InstallHint(relative);
+        if (auto missing = MissingMessage(assets, std::string(relative)); !missing.empty()) {
+            return missing;
+        }
+    }
+    for (const PictureAlias& alias : KitchenPictureAliases()) {
+        if (auto missing = MissingMessage(assets, std::string(alias.file) + ".svg");
+            !missing.empty()) {
+            return missing;
         }
     }
     return {};

@@ -116,5 +116,31 @@ TEST_F(GameLauncherTest, UnusableDataFolderIsOneClearLine) {
     EXPECT_EQ(message.find('\n'), message.size() - 1);
 }
 
+TEST_F(GameLauncherTest, AMissingFontOrPictureIsNamedWithHowToGetItBack) {
+    // An asset folder with everything the first checks ask for but one font.
+    const std::filesystem::path real = MARLOWGATE_ASSET_DIR;
+    const std::filesystem::path assets = folder_.Path() / "assets";
+    for (const char* file : {"config.json", "fonts/Quicksand-Bold.ttf",
+                             "fonts/Quicksand-Medium.ttf", "twemoji/1f354.svg"}) {
+        std::filesystem::create_directories((assets / file).parent_path());
+        std::filesystem::create_symlink(real / file, assets / file);
+    }
+    ::setenv("MARLOWGATE_ASSET_DIR", assets.c_str(), 1);
+    LaunchOptions options;
+    options.headless = true;
+    options.dataDir = folder_.Path() / "data";
+    EXPECT_EQ(RunGame(options, "9.9.9", out_, err_), kExitFailure);
+    EXPECT_NE(err_.str().find("fonts/Quicksand-Regular.ttf: install the font with"),
+              std::string::npos)
+        << err_.str();
+
+    // With the fonts in place, the first kitchen picture that is missing.
+    std::filesystem::create_symlink(real / "fonts/Quicksand-Regular.ttf",
+                                    assets / "fonts/Quicksand-Regular.ttf");
+    err_.str("");
+    EXPECT_EQ(RunGame(options, "9.9.9", out_, err_), kExitFailure);
+    EXPECT_NE(err_.str().find(".svg: "), std::string::npos) << err_.str();
+}
+
 }  // namespace
 }  // namespace mg
