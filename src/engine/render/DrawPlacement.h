@@ -17,7 +17,8 @@ struct DrawPlacement {
     float angleDegrees = 0.0f;
     // Mirrored by a negative scale.
     bool mirrored = false;
-    // The node's own scale times any pressed-look scale: what tweens animate.
+    // The node's own scale times any pressed-look scale (for UI, its
+    // ancestors' scales too): what tweens animate.
     // Text rasterises without it, so a pulsing label is not re-rendered each
     // frame.
     Vec2 ownScale{1.0f, 1.0f};

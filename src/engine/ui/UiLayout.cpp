@@ -99,7 +99,9 @@ UiPlacement UiLayout::Place(Node& node, const UiPlacement& parent) {
         scale = scale * button->VisualScale();
         placement.tint = Multiply(placement.tint, button->Tint());
     }
-    placement.ownScale = scale;
+    // Ancestors' scales count too: a panel that pops in stretches its labels'
+    // text instead of having them rendered again at every size.
+    placement.ownScale = Vec2::Scale(parent.ownScale, scale);
 
     Vec2 pivotPoint = node.LocalPosition();
     if (const UiRect* rect = node.GetComponent<UiRect>()) {

@@ -32,6 +32,8 @@ struct UiPlacement {
     Vec2 localMin{};
     Vec2 size{};
     Vec2 pivot{0.5f, 0.5f};
+    // The node's scale (and its button's pressed look) times its UI
+    // ancestors': what animations change, and what text does not rasterise at.
     Vec2 ownScale{1.0f, 1.0f};
     Color tint{};
     // Where this node may draw and be hit (canvas units, y up).

@@ -71,6 +71,23 @@ TEST_F(SceneRendererTest, FrameShowsWorldUnderUiAndIsSavedBeforePresenting) {
     std::filesystem::remove(path);
 }
 
+TEST_F(SceneRendererTest, ALabelInAGrowingPanelIsRenderedOnce) {
+    // A dialog popping in scales its panel; the label's text is stretched,
+    // not rendered again at every size on the way.
+    Node* panel = nullptr;
+    Build([&](Scene& scene) {
+        Node& canvas = AddCanvas(scene);
+        panel = &AddRect(canvas, "Panel", {360, 640}, {500, 300});
+        AddRect(*panel, "Label", {250, 150}, {460, 60}).AddComponent<Text>("Need More Cash");
+    });
+    for (int frame = 0; frame <= 10; ++frame) {
+        const float scale = 0.5f + 0.05f * static_cast<float>(frame);
+        panel->SetLocalScale(scale);
+        app_.Step(0.02);
+    }
+    EXPECT_EQ(view_->GetTexts().Size(), 1u);
+}
+
 TEST_F(SceneRendererTest, ScriptQueriesFindTextVisibilityAndScreenPoints) {
     Node* label = nullptr;
     Node* offCanvas = nullptr;
