@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <utility>
 
 namespace mg::balance {
@@ -40,6 +41,11 @@ class TemplateChecker {
         Present(at, world);
         if (world->WorldName.empty()) {
             Fail(at + ".WorldName", "a world needs its name");
+        }
+        try {
+            (void)world->CurrentWorld();
+        } catch (const std::invalid_argument& error) {
+            Fail(at + ".WorldName", error.what());
         }
         Amount(at + ".UnlockCost", world->UnlockCost);
         Present(at + ".marketStatsData", world->marketStatsData.get());
