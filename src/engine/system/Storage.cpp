@@ -83,6 +83,10 @@ void Storage::SyncFolderAfterRename() const {
 
 Result<Storage> Storage::Open(const fs::path& folder) {
     std::error_code error;
+    // A file already standing there is the clearer message.
+    if (fs::exists(folder, error) && !fs::is_directory(folder, error)) {
+        return Status::Failure("The data folder " + folder.string() + " is not a folder");
+    }
     fs::create_directories(folder, error);
     if (error) {
         return Status::Failure("The data folder " + folder.string() +

@@ -226,6 +226,9 @@ TEST(Storage, FolderUnderAFileIsAClearFailure) {
     ASSERT_FALSE(underFile);
     EXPECT_NE(underFile.Message().find((file / "data").string()), std::string::npos)
         << underFile.Message();
+    // The file itself named as the folder: said as it is.
+    EXPECT_EQ(Storage::Open(file).Message(),
+              "The data folder " + file.string() + " is not a folder");
 }
 
 TEST(Storage, ReadOnlyFolderIsAClearFailure) {
