@@ -17,6 +17,9 @@
 #include "core/records/WorkstationData.h"
 #include "core/records/Workstations.h"
 #include "core/records/WorldData.h"
+#include "engine/system/JsonNesting.h"
+
+#include <string>
 
 namespace mg {
 
@@ -28,21 +31,48 @@ std::string ToJson(const R& record) {
     return text;
 }
 
-template <class R>
-void ReadJsonInto(std::string_view text, R& record) {
-    json_detail::Json document;
+namespace {
+
+json_detail::Json ParseRecordText(std::string_view text) {
+    if (text.size() > kLargestRecordText) {
+        throw JsonReadError("", "larger than any save (" + std::to_string(text.size()) + " bytes)");
+    }
+    if (!engine::JsonNestsWithin(text, kDeepestRecordNesting)) {
+        throw JsonReadError("", "nested more deeply than any save");
+    }
     try {
-        document = json_detail::Json::parse(text.begin(), text.end());
+        return json_detail::Json::parse(text.begin(), text.end());
     } catch (const json_detail::Json::exception& error) {
         throw JsonReadError("", std::string("not valid JSON: ") + error.what());
+    }
+}
+
+}  // namespace
+
+template <class R>
+void ReadSaveInto(std::string_view text, R& record, std::span<const std::string_view> required) {
+    const json_detail::Json document = ParseRecordText(text);
+    if (document.is_object()) {
+        for (const std::string_view member : required) {
+            if (!document.contains(member)) {
+                throw JsonReadError(std::string(member), "missing, and every save has it");
+            }
+        }
     }
     json_detail::RecordJsonChecker().CheckRecord(document, record);
     json_detail::RecordJsonApplier().ApplyRecord(document, record);
 }
 
-#define MG_RECORD_JSON(R)                            \
-    template std::string ToJson<R>(const R& record); \
-    template void ReadJsonInto<R>(std::string_view text, R & record);
+template <class R>
+void ReadJsonInto(std::string_view text, R& record) {
+    ReadSaveInto(text, record, {});
+}
+
+#define MG_RECORD_JSON(R)                                             \
+    template std::string ToJson<R>(const R& record);                  \
+    template void ReadJsonInto<R>(std::string_view text, R & record); \
+    template void ReadSaveInto<R>(std::string_view text, R & record,  \
+                                  std::span<const std::string_view> required);
 
 MG_RECORD_JSON(BoostData)
 MG_RECORD_JSON(ChefData)
