@@ -45,7 +45,7 @@ CoreServiceHost::CoreServiceHost(Inputs in)
 
 CoreServiceHost::~CoreServiceHost() {
     pump_.Disconnect();
-    EventLogger::Reset();
+    EventLogger::Shutdown();
     app_.Services().Withdraw<CoreServices>();
 }
 
