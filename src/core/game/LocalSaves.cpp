@@ -71,6 +71,10 @@ std::optional<std::string_view> BackupNameOf(std::string_view name) {
 
 }  // namespace
 
+std::span<const std::string_view> LocalSaves::RequiredMembers(Record record) {
+    return NamesOf(record).required;
+}
+
 LocalSaves::LocalSaves(const engine::Storage& storage, GameRecords& records,
                        const RecordTemplates& templates)
     : storage_(storage), records_(records), templates_(templates) {}

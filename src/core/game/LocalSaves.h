@@ -78,6 +78,10 @@ class LocalSaves {
     // came from its template: there is no file to blame.
     bool SetAsideLoadedFile(Record record, std::string_view reason);
 
+    // The members every save of `record` holds; a text without them is no
+    // save of it.
+    static std::span<const std::string_view> RequiredMembers(Record record);
+
     // The file names and log lines of one record.
     struct Names;
 
