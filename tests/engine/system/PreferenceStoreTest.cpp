@@ -63,9 +63,9 @@ TEST(PreferenceStore, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         const char* what;
         const char* text;  // null: a file the disk cannot read
     };
-    for (const Case& c :
-         {Case{"truncated", "{\"sessionId\": \"12"}, Case{"not an object", "[1, 2]"},
-          Case{"bytes", "\x01\x02"}, Case{"unreadable", nullptr}}) {
+    for (const Case& c : {Case{"empty", ""}, Case{"truncated", "{\"sessionId\": \"12"},
+                          Case{"not an object", "[1, 2]"}, Case{"null", "null"},
+                          Case{"bytes", "\x01\x02"}, Case{"unreadable", nullptr}}) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(file);
         if (c.text != nullptr) {
@@ -110,6 +110,18 @@ TEST(PreferenceStore, ADamagedFileThatCannotBeMovedAsideIsNeverOverwritten) {
     EXPECT_EQ(OpenStorage(folder).Read(PreferenceStore::kFileName).Value(), "{\"sessionId\": \"12");
     ASSERT_FALSE(log.Lines().empty());
     EXPECT_EQ(log.Lines().back().level, spdlog::level::err);
+}
+
+TEST(PreferenceStore, AFolderInTheFilesPlaceIsReportedAtSaveAndLeftAlone) {
+    testing::TempFolder folder;
+    const auto file = folder.Path() / PreferenceStore::kFileName;
+    std::filesystem::create_directory(file);
+    PreferenceStore prefs(OpenStorage(folder));
+    prefs.SetString("sessionId", "1");
+    const auto saved = prefs.Save();
+    EXPECT_FALSE(saved);
+    EXPECT_NE(saved.Message().find("rename of "), std::string::npos) << saved.Message();
+    EXPECT_TRUE(std::filesystem::is_directory(file));
 }
 
 // Both printers recurse per level and the indenting one writes a line per
