@@ -2,6 +2,7 @@
 
 #include "core/game/SaveFileNames.h"
 #include "core/json/RecordJson.h"
+#include "core/json/RequiredSaveMembers.h"
 #include "engine/system/DeviceLog.h"
 
 #include <array>
@@ -19,32 +20,27 @@ struct LocalSaves::Names {
     std::string_view fromFile;
     std::string_view fromBackup;
     std::string_view fromNew;
-    // Members every save of the record has held since the first version: a
-    // text without them is some other JSON, not this record's save.
+    // See RequiredSaveMembers.h.
     std::span<const std::string_view> required;
 };
 
 namespace {
 
-constexpr std::string_view kWorkstationsRequired[] = {"workstationList"};
-constexpr std::string_view kEconomyRequired[] = {"netWorth", "superCash", "marketStatsData",
-                                                 "deliveryStatsData"};
-constexpr std::string_view kGameSettingsRequired[] = {"userId", "firstTutorialFinished"};
-
 constexpr LocalSaves::Names kWorkstationNames{
     LocalSaves::Record::Workstations, "LOAD WORKSTATIONS",
     SaveFileNames::workstationName,   SaveFileNames::workstationNameBackup,
     "LOAD WORKSTATIONS FROM FILE",    "LOAD WORKSTATIONS FROM BACKUP FILE",
-    "LOAD WORKSTATIONS FROM NEW",     kWorkstationsRequired};
+    "LOAD WORKSTATIONS FROM NEW",     RequiredSaveMembers<Workstations>()};
 constexpr LocalSaves::Names kEconomyNames{
-    LocalSaves::Record::Economy,      "LOAD ECONOMY",           SaveFileNames::economyName,
-    SaveFileNames::economyNameBackup, "LOAD ECONOMY FROM FILE", "LOAD ECONOMY FROM BACKUP FILE",
-    "LOAD ECONOMY FROM NEW",          kEconomyRequired};
+    LocalSaves::Record::Economy, "LOAD ECONOMY",
+    SaveFileNames::economyName,  SaveFileNames::economyNameBackup,
+    "LOAD ECONOMY FROM FILE",    "LOAD ECONOMY FROM BACKUP FILE",
+    "LOAD ECONOMY FROM NEW",     RequiredSaveMembers<Economy>()};
 constexpr LocalSaves::Names kGameSettingsNames{
     LocalSaves::Record::GameSettings, "LOAD GameSettings",
     SaveFileNames::gameSettingsName,  SaveFileNames::gameSettingsNameBackup,
     "LOAD GameSettings FROM FILE",    "LOAD GameSettings FROM BACKUP FILE",
-    "LOAD GameSettings FROM NEW",     kGameSettingsRequired};
+    "LOAD GameSettings FROM NEW",     RequiredSaveMembers<GameSettings>()};
 
 const LocalSaves::Names& NamesOf(LocalSaves::Record record) {
     switch (record) {
