@@ -19,9 +19,8 @@
 #include "app/scenes/CoreServiceHost.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
-#include "core/game/NotThreadSafePlayerPref.h"
+#include "base/SeededRandom.h"
 #include "engine/app/App.h"
-#include "engine/base/SeededRandom.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GameView.h"
 #include "engine/render/Palette.h"
@@ -43,6 +42,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
+#include "game/game/NotThreadSafePlayerPref.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -62,6 +62,8 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace engine = mg::engine;
+using mg::SeededRandom;
+using mg::TimePoint;
 namespace palette = mg::engine::palette;
 using engine::Vec2;
 
@@ -118,7 +120,7 @@ class GameRun {
           settings_(BenchSettings()),
           preferences_(storage_),
           device_(engine::DeviceInfo::Detect("bench")),
-          clock_(engine::TimePoint(std::chrono::seconds(1'800'000'000)), std::chrono::seconds(0)),
+          clock_(TimePoint(std::chrono::seconds(1'800'000'000)), std::chrono::seconds(0)),
           random_(1),
           view_(std::make_unique<engine::GameView>(app_, OffscreenView())),
           driver_(app_, clock_) {
@@ -169,7 +171,7 @@ class GameRun {
     engine::PreferenceStore preferences_;
     engine::DeviceInfo device_;
     engine::VirtualClock clock_;
-    engine::SeededRandom random_;
+    SeededRandom random_;
     engine::App app_;
     std::unique_ptr<engine::GameView> view_;
     mg::FrameDriver driver_;
@@ -303,7 +305,7 @@ int BuildBusyScene(engine::Scene& scene, engine::TweenManager& tweens) {
 void BM_BusySceneFrame(benchmark::State& state) {
     engine::App app;
     engine::GameView view(app, OffscreenView());
-    engine::VirtualClock clock(engine::TimePoint(std::chrono::seconds(1'800'000'000)),
+    engine::VirtualClock clock(TimePoint(std::chrono::seconds(1'800'000'000)),
                                std::chrono::seconds(0));
     mg::FrameDriver driver(app, clock);
     int nodes = 0;

@@ -1,9 +1,9 @@
 #include "balance/Kitchen.h"
 
 #include "balance/WalkingKitchenRate.h"
-#include "chefs/catalogue/WorldChefs.h"
-#include "core/records/ChefType.h"
-#include "core/records/WorkerType.h"
+#include "chefs/WorldChefs.h"
+#include "data/records/ChefType.h"
+#include "data/records/WorkerType.h"
 #include "economy/IdleCashRate.h"
 #include "economy/MultiplierUtil.h"
 #include "economy/StationStatsFormulas.h"

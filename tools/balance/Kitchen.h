@@ -25,8 +25,8 @@
 
 #include "balance/Purchase.h"
 #include "balance/WalkingKitchenRate.h"
-#include "core/amounts/BigDouble.h"
-#include "core/records/Economy.h"
+#include "data/amounts/BigDouble.h"
+#include "data/records/Economy.h"
 
 #include <cstdint>
 #include <map>

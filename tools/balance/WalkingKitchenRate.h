@@ -27,8 +27,8 @@
 // comes back, at 80 % of the walking rate.
 #pragma once
 
-#include "core/amounts/BigDouble.h"
-#include "core/records/WorldData.h"
+#include "data/amounts/BigDouble.h"
+#include "data/records/WorldData.h"
 
 #include <cstdint>
 #include <map>

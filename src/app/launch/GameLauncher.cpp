@@ -9,9 +9,8 @@
 #include "app/scenes/MainScene.h"
 #include "app/script/ScriptParser.h"
 #include "app/script/ScriptRunner.h"
-#include "core/game/CoreServices.h"
+#include "base/SeededRandom.h"
 #include "engine/app/App.h"
-#include "engine/base/SeededRandom.h"
 #include "engine/render/GameView.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/DataFolder.h"
@@ -24,6 +23,7 @@
 #include "engine/system/SystemClock.h"
 #include "engine/system/UrlOpener.h"
 #include "engine/system/VirtualClock.h"
+#include "game/game/CoreServices.h"
 #include "simulation/visuals/PictureAliases.h"
 
 #include <SDL.h>
@@ -134,7 +134,7 @@ struct SystemServices {
         if (virtualClock != nullptr) {
             services.Provide(*virtualClock);
         }
-        services.Provide<engine::Random>(random);
+        services.Provide<Random>(random);
         services.Provide(*urls);
         services.Provide(summary);
     }
@@ -143,18 +143,18 @@ struct SystemServices {
     engine::Settings settings;
     engine::PreferenceStore preferences;
     engine::DeviceInfo device;
-    engine::SeededRandom random;
-    std::unique_ptr<engine::WallClock> clock;
+    SeededRandom random;
+    std::unique_ptr<WallClock> clock;
     // Set in headless runs, where the clock is virtual.
     engine::VirtualClock* virtualClock = nullptr;
     std::unique_ptr<engine::UrlOpener> urls;
     RunSummary summary;
 };
 
-engine::Result<std::vector<ScriptCommand>> LoadScript(const fs::path& file) {
+Result<std::vector<ScriptCommand>> LoadScript(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        return engine::Status::Failure("cannot read the script " + file.string());
+        return Status::Failure("cannot read the script " + file.string());
     }
     std::ostringstream text;
     text << in.rdbuf();

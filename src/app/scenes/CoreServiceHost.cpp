@@ -1,7 +1,7 @@
 #include "app/scenes/CoreServiceHost.h"
 
-#include "core/analytics/EventLogger.h"
-#include "core/json/RecordJson.h"
+#include "data/json/RecordJson.h"
+#include "game/analytics/EventLogger.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/http/HttpTimeout.h"
 

@@ -17,12 +17,12 @@
 // down (the quit has already saved).
 #pragma once
 
-#include "core/game/CoreServices.h"
+#include "base/Random.h"
 #include "engine/app/App.h"
 #include "engine/app/Signal.h"
-#include "engine/base/Random.h"
 #include "engine/resources/DataResources.h"
 #include "engine/system/Storage.h"
+#include "game/game/CoreServices.h"
 #include "platform/analytics/JsonLinesAppEvents.h"
 #include "platform/analytics/JsonLinesGameAnalytics.h"
 #include "platform/analytics/LocalAnalyticsSession.h"
@@ -42,8 +42,8 @@ class CoreServiceHost {
         // The run's one store: a second one on the same file would lose keys.
         engine::PreferenceStore& preferences;
         const engine::DeviceInfo& device;
-        const engine::WallClock& clock;
-        engine::Random& random;
+        const WallClock& clock;
+        Random& random;
         const engine::DataResources& resources;
         // Null: the real libcurl client. Tests hand in a scripted one.
         platform::HttpClient* http = nullptr;

@@ -1,9 +1,6 @@
 #include "app/scenes/LoadingScene.h"
 
 #include "app/scenes/GentleBob.h"
-#include "core/boot/AppsFlyerObjectScript.h"
-#include "core/boot/RegionHelper.h"
-#include "core/boot/SceneLoader.h"
 #include "engine/render/Palette.h"
 #include "engine/render/Text.h"
 #include "engine/scene/SceneBuilder.h"
@@ -11,6 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiRect.h"
+#include "game/boot/AppsFlyerObjectScript.h"
+#include "game/boot/RegionHelper.h"
+#include "game/boot/SceneLoader.h"
 
 #include <array>
 #include <string>
@@ -19,7 +19,6 @@ namespace mg {
 namespace {
 
 namespace palette = engine::palette;
-using engine::Color;
 using engine::FontWeight;
 using engine::Node;
 using engine::Vec2;

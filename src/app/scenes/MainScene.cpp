@@ -2,9 +2,7 @@
 
 #include "app/scenes/KitchenBackdrop.h"
 #include "app/scenes/LoadingScene.h"
-#include "core/amounts/CurrencyUtil.h"
-#include "core/game/CoreServices.h"
-#include "core/game/Game.h"
+#include "data/amounts/CurrencyUtil.h"
 #include "engine/app/App.h"
 #include "engine/render/Palette.h"
 #include "engine/render/Text.h"
@@ -14,6 +12,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
+#include "game/game/CoreServices.h"
+#include "game/game/Game.h"
 #include "simulation/visuals/PictureAliases.h"
 
 #include <string>

@@ -5,7 +5,7 @@
 // The scene renderer uses the first active camera it finds.
 #pragma once
 
-#include "engine/base/Color.h"
+#include "base/Color.h"
 #include "engine/render/Palette.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform2D.h"

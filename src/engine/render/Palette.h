@@ -4,7 +4,7 @@
 // edit here.
 #pragma once
 
-#include "engine/base/Color.h"
+#include "base/Color.h"
 
 namespace mg::engine::palette {
 

@@ -10,7 +10,7 @@
 // the same maths serves the window, the off-screen renderer and scripted taps.
 #pragma once
 
-#include "engine/base/Color.h"
+#include "base/Color.h"
 #include "engine/render/RectF.h"
 #include "engine/render/Texture.h"
 

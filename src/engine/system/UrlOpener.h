@@ -8,7 +8,7 @@
 // local files or other handlers it is given.
 #pragma once
 
-#include "engine/system/Result.h"
+#include "base/Result.h"
 
 #include <string>
 #include <string_view>

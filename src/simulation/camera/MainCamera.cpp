@@ -1,7 +1,7 @@
 #include "simulation/camera/MainCamera.h"
 
-#include "core/records/Economy.h"
-#include "core/records/GameSettings.h"
+#include "data/records/Economy.h"
+#include "data/records/GameSettings.h"
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Body.h"

@@ -37,7 +37,7 @@
 // frame before the one whose Update reads them.
 #pragma once
 
-#include "core/observable/Subscription.h"
+#include "data/observable/Subscription.h"
 #include "engine/app/EventSink.h"
 #include "engine/app/Signal.h"
 #include "engine/routine/Routine.h"

@@ -12,8 +12,8 @@
 // the view never shows one city's stations under another's name.
 #pragma once
 
-#include "core/observable/Subscription.h"
-#include "core/records/Economy.h"
+#include "data/observable/Subscription.h"
+#include "data/records/Economy.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
