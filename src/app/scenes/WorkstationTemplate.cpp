@@ -1,5 +1,6 @@
 #include "app/scenes/WorkstationTemplate.h"
 
+#include "economy/KitchenLayout.h"
 #include "engine/render/Palette.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
@@ -20,9 +21,10 @@ constexpr int kLabelOrder = 2;
 }  // namespace
 
 void BuildWorkstation(engine::Node& station, const WorkstationSlot& slot, Economy& economy) {
+    // The station's art spans its whole plate, centred on the station's node.
     engine::Node& background = station.CreateChild("WorkstationSprite");
     auto& backgroundSprite = background.AddComponent<engine::Sprite>(
-        "", engine::Vec2{kWorkstationWidth, kWorkstationHeight});
+        "", engine::Vec2{kitchen::kStationWidth, kitchen::kStationHeight});
     backgroundSprite.SetSortingOrder(kStationOrder);
     background.AddComponent<WorkstationSprite>(economy).SetWorkstation(slot.workstation);
 
