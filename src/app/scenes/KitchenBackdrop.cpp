@@ -6,10 +6,10 @@
 #include "engine/app/App.h"
 #include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Palette.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "game/game/CoreServices.h"
+#include "game/look/Palette.h"
 #include "simulation/camera/MainCamera.h"
 #include "simulation/visuals/BackgroundScroll.h"
 #include "simulation/visuals/StationDoorSprite.h"
@@ -68,7 +68,7 @@ void BuildDoor(engine::Scene& scene, Economy& economy, const char* name, Station
 void BuildCamera(engine::Scene& scene, Economy& economy) {
     engine::Node& cameraNode = scene.CreateNode("MainCamera");
     auto& camera = cameraNode.AddComponent<engine::Camera>(kitchen::kViewHalfHeight);
-    camera.SetBackground(engine::palette::kFloorWarm);
+    camera.SetBackground(palette::kFloorWarm);
     auto& body = cameraNode.AddComponent<engine::Body>();
     // The dialogs switch taps in the game off through the settings record,
     // which lives beside the economy in the run's records.

@@ -4,7 +4,6 @@
 #include "app/scenes/LoadingScene.h"
 #include "data/amounts/CurrencyUtil.h"
 #include "engine/app/App.h"
-#include "engine/render/Palette.h"
 #include "engine/render/Text.h"
 #include "engine/resources/Pictures.h"
 #include "engine/scene/SceneBuilder.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/game/CoreServices.h"
 #include "game/game/Game.h"
+#include "game/look/Palette.h"
 #include "simulation/visuals/PictureAliases.h"
 
 #include <string>
@@ -21,7 +21,6 @@
 namespace mg {
 namespace {
 
-namespace palette = engine::palette;
 using engine::Node;
 
 // Shows the selected world and the cash while the kitchen view is still to

@@ -1,17 +1,15 @@
 #include "app/scenes/WorkstationTemplate.h"
 
 #include "economy/KitchenLayout.h"
-#include "engine/render/Palette.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
+#include "game/look/Palette.h"
 #include "simulation/visuals/DishTitle.h"
 #include "simulation/visuals/WorkstationDish.h"
 #include "simulation/visuals/WorkstationSprite.h"
 
 namespace mg {
 namespace {
-
-namespace palette = engine::palette;
 
 // Drawing order of the kitchen's layers; workers and effects go above.
 constexpr int kStationOrder = 0;
