@@ -16,7 +16,7 @@
 // server and the country look-up are switched off, so no frame waits on or
 // races a network thread; their replies would only be dispatched here anyway.
 #include "app/headless/FrameDriver.h"
-#include "app/scenes/CoreServiceHost.h"
+#include "app/launch/CoreServiceHost.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
 #include "base/SeededRandom.h"

@@ -4,7 +4,7 @@
 #include "app/headless/RecordsSummary.h"
 #include "app/headless/RunSummary.h"
 #include "app/headless/ViewProbe.h"
-#include "app/scenes/CoreServiceHost.h"
+#include "app/launch/CoreServiceHost.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
 #include "app/script/ScriptParser.h"

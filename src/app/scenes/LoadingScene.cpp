@@ -1,6 +1,6 @@
 #include "app/scenes/LoadingScene.h"
 
-#include "app/scenes/GentleBob.h"
+#include "engine/anim/GentleBob.h"
 #include "engine/render/Text.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/ui/Canvas.h"
@@ -69,7 +69,7 @@ void BuildDishes(Node& card) {
         disc.SetShadow(palette::kPanelShadow, {0.0f, -5.0f}, 10.0f);
         Node& dish = Place(plate, "Dish", {118.0f, 118.0f}, {0.0f, 6.0f});
         dish.AddComponent<engine::Image>(kDishes[i]);
-        dish.AddComponent<GentleBob>(7.0f, static_cast<double>(i) * 1.1);
+        dish.AddComponent<engine::GentleBob>(7.0f, static_cast<double>(i) * 1.1);
     }
 }
 
