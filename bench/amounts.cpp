@@ -2,8 +2,8 @@
 // frame runs these, so they must stay cheap. The inputs cycle through a fixed
 // table of realistic amounts (small cash, mid-game costs, late-game exponents)
 // so no result is folded away by the compiler.
-#include "core/amounts/BigDouble.h"
-#include "core/amounts/CurrencyUtil.h"
+#include "data/amounts/BigDouble.h"
+#include "data/amounts/CurrencyUtil.h"
 
 #include <benchmark/benchmark.h>
 

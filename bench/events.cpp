@@ -7,9 +7,9 @@
 // median, 99th percentile and longest frame, in microseconds.
 //
 //   build/bench/events --benchmark_counters_tabular=true
-#include "core/analytics/EventLogger.h"
-#include "core/game/NotThreadSafePlayerPref.h"
 #include "engine/app/App.h"
+#include "game/analytics/EventLogger.h"
+#include "game/game/NotThreadSafePlayerPref.h"
 #include "platform/http/CurlHttpClient.h"
 
 #include <benchmark/benchmark.h>

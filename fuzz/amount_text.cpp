@@ -10,8 +10,8 @@
 // branch. Until it lands, that one exponent is exempt from the round trip:
 // define MG_FUZZ_TOP_EXPONENT_CARRY_FIXED (or delete the exemption) then.
 #include "FuzzCheck.h"
-#include "core/amounts/BigDouble.h"
-#include "core/amounts/CurrencyUtil.h"
+#include "data/amounts/BigDouble.h"
+#include "data/amounts/CurrencyUtil.h"
 
 #include <cstddef>
 #include <cstdint>

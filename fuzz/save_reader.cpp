@@ -8,13 +8,13 @@
 //  - what loads writes, reads into a fresh record and writes again to the
 //    identical text.
 #include "FuzzCheck.h"
-#include "core/json/RecordJson.h"
-#include "core/json/RequiredSaveMembers.h"
-#include "core/records/Economy.h"
-#include "core/records/GameSettings.h"
-#include "core/records/WorkstationData.h"
-#include "core/records/Workstations.h"
-#include "core/records/WorldData.h"
+#include "data/json/RecordJson.h"
+#include "data/json/RequiredSaveMembers.h"
+#include "data/records/Economy.h"
+#include "data/records/GameSettings.h"
+#include "data/records/WorkstationData.h"
+#include "data/records/Workstations.h"
+#include "data/records/WorldData.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,11 +1,11 @@
 // The boot and main scenes built by their factories over the packaged data:
 // first-time registration and attribution, the four-second time-out in game
 // time, the country look-up, a returning player's start, and world changes.
-#include "core/boot/SceneLoader.h"
-#include "core/game/Game.h"
-#include "core/game/SaveFileNames.h"
 #include "engine/render/Text.h"
 #include "engine/system/LogCapture.h"
+#include "game/boot/SceneLoader.h"
+#include "game/game/Game.h"
+#include "game/game/SaveFileNames.h"
 #include "scenes/StartupHarness.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "ChildSaver.h"
 
 #include "Sequence.h"
-#include "core/game/LocalSaves.h"
 #include "engine/system/WriteFully.h"
+#include "game/game/LocalSaves.h"
 
 #include <unistd.h>
 

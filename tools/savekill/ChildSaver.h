@@ -6,8 +6,8 @@
 // first save rather than from start-up.
 #pragma once
 
-#include "core/game/RecordTemplates.h"
 #include "engine/system/Storage.h"
+#include "game/game/RecordTemplates.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "FolderCheck.h"
 
 #include "Sequence.h"
-#include "core/game/LocalSaves.h"
-#include "core/game/SaveFileNames.h"
-#include "core/json/RecordJson.h"
+#include "data/json/RecordJson.h"
+#include "game/game/LocalSaves.h"
+#include "game/game/SaveFileNames.h"
 
 #include <array>
 #include <filesystem>

@@ -8,8 +8,8 @@
 // different saves, landed in the middle of a save.
 #pragma once
 
-#include "core/game/RecordTemplates.h"
 #include "engine/system/Storage.h"
+#include "game/game/RecordTemplates.h"
 
 #include <cstdint>
 #include <string>

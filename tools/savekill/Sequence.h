@@ -7,7 +7,7 @@
 // does not carry one, which the check reports as a failure.
 #pragma once
 
-#include "core/game/GameRecords.h"
+#include "game/game/GameRecords.h"
 
 #include <cstdint>
 #include <optional>

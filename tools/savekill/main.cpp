@@ -13,10 +13,10 @@
 // 1 when any cycle failed.
 #include "ChildSaver.h"
 #include "FolderCheck.h"
-#include "core/game/RecordTemplates.h"
 #include "engine/resources/AssetFolder.h"
 #include "engine/resources/DataResources.h"
 #include "engine/system/Storage.h"
+#include "game/game/RecordTemplates.h"
 
 #include <CLI/CLI.hpp>
 #include <signal.h>

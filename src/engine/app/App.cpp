@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace mg::engine {
 
@@ -118,6 +119,7 @@ void App::Frame(double realSeconds) {
     }
     const FrameScope frame(inFrame_);
     ReadEvents();
+    DrainMainLoop();
     if (paused_) {
         return;
     }
@@ -257,6 +259,20 @@ void App::ApplyNeverSleep() {
     } else {
         SDL_EnableScreenSaver();
     }
+}
+
+void App::DrainMainLoop() {
+    // A posted task that throws is logged and the loop goes on, like a routine
+    // that throws: one bad answer from a service must not end the game.
+    mainLoop_.Drain([](const std::exception_ptr& failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
+            spdlog::error("A task posted to the main loop failed: {}", error.what());
+        } catch (...) {
+            spdlog::error("A task posted to the main loop failed");
+        }
+    });
 }
 
 void App::ReadEvents() {

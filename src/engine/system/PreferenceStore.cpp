@@ -1,6 +1,6 @@
 #include "engine/system/PreferenceStore.h"
 
-#include "engine/system/JsonNesting.h"
+#include "base/JsonNesting.h"
 
 #include <spdlog/spdlog.h>
 

@@ -16,7 +16,7 @@
 // it already holds, so the store never grows a file it did not change.
 #pragma once
 
-#include "engine/system/Result.h"
+#include "base/Result.h"
 #include "engine/system/Storage.h"
 
 #include <nlohmann/json.hpp>

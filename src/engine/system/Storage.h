@@ -21,8 +21,8 @@
 // folder is reported once, at start, with its path and the reason.
 #pragma once
 
+#include "base/Result.h"
 #include "engine/system/FileSteps.h"
-#include "engine/system/Result.h"
 
 #include <filesystem>
 #include <string>

@@ -1,0 +1,43 @@
+// RequiredSaveMembers: the members every save of a top record has held
+// since the first version of the format. A text without them is `{}` or
+// another record's JSON, which would read "whole" into any record and, taken
+// as the player's save, would be saved over the good backup.
+//
+// Newer members are not listed: a save from before them is still a save.
+#pragma once
+
+#include "data/records/Economy.h"
+#include "data/records/GameSettings.h"
+#include "data/records/Workstations.h"
+
+#include <span>
+#include <string_view>
+
+namespace mg {
+
+namespace required_save_members {
+inline constexpr std::string_view kEconomy[] = {"netWorth", "superCash", "marketStatsData",
+                                                "deliveryStatsData"};
+inline constexpr std::string_view kWorkstations[] = {"workstationList"};
+inline constexpr std::string_view kGameSettings[] = {"userId", "firstTutorialFinished"};
+}  // namespace required_save_members
+
+template <class R>
+constexpr std::span<const std::string_view> RequiredSaveMembers();
+
+template <>
+constexpr std::span<const std::string_view> RequiredSaveMembers<Economy>() {
+    return required_save_members::kEconomy;
+}
+
+template <>
+constexpr std::span<const std::string_view> RequiredSaveMembers<Workstations>() {
+    return required_save_members::kWorkstations;
+}
+
+template <>
+constexpr std::span<const std::string_view> RequiredSaveMembers<GameSettings>() {
+    return required_save_members::kGameSettings;
+}
+
+}  // namespace mg
