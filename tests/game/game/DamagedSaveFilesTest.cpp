@@ -97,9 +97,11 @@ std::vector<std::pair<std::string, std::string>> OutOfRange(Record record,
             edits.emplace_back(P("/AllWorlds/0/marketStatsData/level"), 99999999999LL);
             edits.emplace_back(P("/AllWorlds/0/marketStatsData/level"), -2147483648LL);
             edits.emplace_back(P("/marketWorkerEfficiency/value"), 1e39);
-            edits.emplace_back(P("/AllWorlds/0/boostData/BoostEndTime"), "not a time");
-            edits.emplace_back(P("/AllWorlds/0/boostData/BoostEndTime"), "99999999999999999999999");
-            edits.emplace_back(P("/AllWorlds/0/idleManagerData/AllSpeedBoostEndDateTime"),
+            edits.emplace_back(P("/AllWorlds/0/boostData/Cash2xBoostEndDateTime/value"),
+                               "not a time");
+            edits.emplace_back(P("/AllWorlds/0/boostData/Cash2xBoostEndDateTime/value"),
+                               "99999999999999999999999");
+            edits.emplace_back(P("/AllWorlds/0/idleManagerData/AllSpeedBoostEndDateTime/value"),
                                "-9223372036854775808");
             edits.emplace_back(P("/SelectedWorldName/value"), "Atlantis");
             edits.emplace_back(P("/AllWorlds/1/WorldName"), "Atlantis");
@@ -121,9 +123,9 @@ std::vector<std::pair<std::string, std::string>> OutOfRange(Record record,
     }
     std::vector<std::pair<std::string, std::string>> texts;
     for (const auto& [at, value] : edits) {
-        if (auto text = With(good, at, value); !text.empty()) {
-            texts.emplace_back(at.to_string() + "=" + value.dump(), std::move(text));
-        }
+        auto text = With(good, at, value);
+        EXPECT_FALSE(text.empty()) << "the good game has no member " << at.to_string();
+        texts.emplace_back(at.to_string() + "=" + value.dump(), std::move(text));
     }
     return texts;
 }
