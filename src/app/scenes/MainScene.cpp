@@ -15,6 +15,8 @@
 #include "game/game/CoreServices.h"
 #include "game/game/Game.h"
 #include "simulation/visuals/PictureAliases.h"
+#include "ui/dialogs/DialogStack.h"
+#include "ui/dialogs/DialogTapBinding.h"
 
 #include <string>
 
@@ -74,6 +76,12 @@ void BuildMainScene(engine::SceneBuilder& builder) {
     auto& text = summary.AddComponent<engine::Text>("", 40.0f, engine::FontWeight::Bold);
     text.SetColor(palette::kCocoa);
     summary.AddComponent<WorldSummary>();
+
+    // Dialogs open on top of everything the canvas holds, as its last
+    // children. Their factories are registered on the stack by name, the
+    // class of each dialog's main component.
+    canvas.AddComponent<DialogStack>();
+    canvas.AddComponent<DialogTapBinding>();
 }
 
 void RegisterStartupScenes(engine::SceneManager& scenes) {

@@ -109,10 +109,17 @@ engine::Routine SceneLoader::LoadMainAfterDelay() {
     Show(GetApp().Scenes().LoadSceneAsync("Main"));
 }
 
-void SceneLoader::Show(std::shared_ptr<const engine::SceneLoad> operation) {
+void SceneLoader::CoverGame() {
     if (loadingScreen != nullptr) {
         loadingScreen->SetActive(true);
     }
+    if (!loadingCover_.IsHeld()) {
+        loadingCover_ = services_->records.tapGate.Hold("loading");
+    }
+}
+
+void SceneLoader::Show(std::shared_ptr<const engine::SceneLoad> operation) {
+    CoverGame();
     currentLoadingOperation = std::move(operation);
     SetProgress(0.0f);
     isLoading = currentLoadingOperation != nullptr;
@@ -139,7 +146,7 @@ void SceneLoader::Hide() {
     if (loadingScreen != nullptr) {
         loadingScreen->SetActive(false);
     }
-    Settings().canTapInGame.Set(true);
+    loadingCover_.Release();
     isLoading = false;
     currentLoadingOperation.reset();
 }
@@ -157,9 +164,7 @@ void SceneLoader::UnhideAndLoadMain(Reload reload) {
     if (reload == Reload::SaveFiles) {
         services_->saves.LoadData();
     }
-    if (loadingScreen != nullptr) {
-        loadingScreen->SetActive(true);
-    }
+    CoverGame();
     StartLoadingMain();
 }
 

@@ -23,6 +23,7 @@
 #include "engine/ui/Slider.h"
 #include "game/boot/CountryLookup.h"
 #include "game/game/SaveFileNames.h"
+#include "game/game/TapGate.h"
 
 #include <memory>
 #include <string>
@@ -78,9 +79,13 @@ class SceneLoader final : public engine::Component {
     engine::Routine AttributionTimeout();
     engine::Routine LoadMainAfterDelay();
     engine::Routine DetectCountry();
+    // Shows the loading screen and holds the tap gate's "loading" cover until
+    // Hide: the game below must not take taps while it is hidden.
+    void CoverGame();
 
     static inline SceneLoader* instance_ = nullptr;
     const CoreServices* services_ = nullptr;
+    TapGate::Cover loadingCover_;
 };
 
 }  // namespace mg

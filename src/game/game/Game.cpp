@@ -52,7 +52,9 @@ void Game::Awake() {
     DebugGame();
     MigrationCheck();
 
-    gameSettings().canTapInGame.Set(true);
+    // Taps are allowed unless something covers the game (the loading screen
+    // does while this scene loads behind it): the gate gives the answer.
+    services().records.tapGate.Reassert();
     ReportAppActivation();
 }
 
