@@ -44,7 +44,7 @@ CoreServiceHost::CoreServiceHost(Inputs in)
 }
 
 CoreServiceHost::~CoreServiceHost() {
-    pump_.Disconnect();
+    pump_.Reset();
     EventLogger::Reset();
     app_.Services().Withdraw<CoreServices>();
 }

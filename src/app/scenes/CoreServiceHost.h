@@ -18,8 +18,8 @@
 #pragma once
 
 #include "base/Random.h"
+#include "base/Signal.h"
 #include "engine/app/App.h"
-#include "engine/app/Signal.h"
 #include "engine/resources/DataResources.h"
 #include "engine/system/Storage.h"
 #include "game/game/CoreServices.h"
@@ -72,7 +72,7 @@ class CoreServiceHost {
     platform::SignedOutGamesService games_;
     platform::ScriptedInstallAttribution attribution_;
     std::unique_ptr<CoreServices> services_;
-    engine::Connection pump_;
+    Subscription pump_;
 };
 
 }  // namespace mg

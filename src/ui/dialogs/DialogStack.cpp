@@ -40,7 +40,7 @@ void DialogStack::OnEnable() {
 }
 
 void DialogStack::OnDisable() {
-    back_.Disconnect();
+    back_.Reset();
 }
 
 void DialogStack::Update(double) {

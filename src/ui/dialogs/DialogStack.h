@@ -23,7 +23,7 @@
 // layer below opens dialogs without knowing this class.
 #pragma once
 
-#include "engine/app/Signal.h"
+#include "base/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/ports/DialogPort.h"
@@ -64,7 +64,7 @@ class DialogStack final : public engine::Component, public DialogPort {
     bool IsModal() const { return modal_; }
     // Emitted with the new state when the first dialog opens and when the
     // last one closes.
-    engine::Signal<bool>& ModalChanged() { return modalChanged_; }
+    Signal<bool>& ModalChanged() { return modalChanged_; }
 
   protected:
     void Awake() override;
@@ -90,8 +90,8 @@ class DialogStack final : public engine::Component, public DialogPort {
     std::vector<Entry> open_;
     engine::Ref<engine::Node> backdrop_;
     bool modal_ = false;
-    engine::Signal<bool> modalChanged_;
-    engine::Connection back_;
+    Signal<bool> modalChanged_;
+    Subscription back_;
 };
 
 }  // namespace mg

@@ -19,7 +19,7 @@ void DialogTapBinding::Awake() {
 }
 
 void DialogTapBinding::OnDestroy() {
-    modal_.Disconnect();
+    modal_.Reset();
     cover_.Release();
 }
 

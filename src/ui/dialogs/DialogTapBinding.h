@@ -8,7 +8,7 @@
 // Without the game's services (a test of the stack alone) it binds nothing.
 #pragma once
 
-#include "engine/app/Signal.h"
+#include "base/Signal.h"
 #include "engine/scene/Component.h"
 #include "game/game/TapGate.h"
 
@@ -26,7 +26,7 @@ class DialogTapBinding final : public engine::Component {
 
     const CoreServices* services_ = nullptr;
     TapGate::Cover cover_;
-    engine::Connection modal_;
+    Subscription modal_;
 };
 
 }  // namespace mg
