@@ -49,7 +49,7 @@ AppsFlyerObjectScript::Attribution AppsFlyerObjectScript::ReadConversionData(
 }
 
 void AppsFlyerObjectScript::Start() {
-    if (!engine::ClaimSceneSingleton(instance_, *this)) {
+    if (!engine::SceneSingletons::Claim(*this)) {
         return;
     }
     const auto& services = GetApp().Services().Get<CoreServices>();
@@ -68,18 +68,16 @@ void AppsFlyerObjectScript::Start() {
 }
 
 void AppsFlyerObjectScript::Update(double dt) {
-    if (instance_ == this && service_ != nullptr) {
+    if (engine::SceneSingletons::Holds(*this) && service_ != nullptr) {
         service_->Update(dt);
     }
 }
 
 void AppsFlyerObjectScript::OnDestroy() {
-    if (instance_ == this) {
-        if (service_ != nullptr && GetApp().Services().Find<CoreServices>() != nullptr) {
-            // The service must not call a listener that is gone.
-            service_->InitSDK(devKey, appID, nullptr);
-        }
-        instance_ = nullptr;
+    if (engine::SceneSingletons::Release(*this) && service_ != nullptr &&
+        GetApp().Services().Find<CoreServices>() != nullptr) {
+        // The service must not call a listener that is gone.
+        service_->InitSDK(devKey, appID, nullptr);
     }
 }
 

@@ -22,14 +22,14 @@ std::string SceneLoader::PercentText(float progress) {
 }
 
 void SceneLoader::Awake() {
-    if (!engine::ClaimSceneSingleton(instance_, *this)) {
+    if (!engine::SceneSingletons::Claim(*this)) {
         return;
     }
     services_ = &GetApp().Services().Get<CoreServices>();
 }
 
 void SceneLoader::OnDestroy() {
-    engine::ReleaseSceneSingleton(instance_, *this);
+    engine::SceneSingletons::Release(*this);
 }
 
 GameSettings& SceneLoader::Settings() const {
@@ -37,7 +37,7 @@ GameSettings& SceneLoader::Settings() const {
 }
 
 void SceneLoader::Start() {
-    if (instance_ != this) {
+    if (!engine::SceneSingletons::Holds(*this)) {
         return;
     }
     services_->saves.LoadGameSettingsData();

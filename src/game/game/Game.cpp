@@ -30,12 +30,12 @@ std::uint32_t LocalSecondsNow(const WallClock& clock) {
 }  // namespace
 
 bool Game::IsLive() const {
-    return instance_ == this && services_ != nullptr &&
+    return engine::SceneSingletons::Holds(*this) && services_ != nullptr &&
            GetApp().Services().Find<CoreServices>() == services_;
 }
 
 void Game::Awake() {
-    if (!engine::ClaimSceneSingleton(instance_, *this)) {
+    if (!engine::SceneSingletons::Claim(*this)) {
         return;
     }
     services_ = &GetApp().Services().Get<CoreServices>();
@@ -79,7 +79,7 @@ void Game::OnDisable() {
 }
 
 void Game::OnDestroy() {
-    engine::ReleaseSceneSingleton(instance_, *this);
+    engine::SceneSingletons::Release(*this);
 }
 
 void Game::OnApplicationPause(bool paused) {

@@ -19,6 +19,7 @@
 #include "base/SeededRandom.h"
 #include "chefs/RandomName.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneSingleton.h"
 #include "game/boot/SceneLoader.h"
 #include "game/game/CoreServices.h"
 #include "game/game/SaveFileNames.h"
@@ -36,7 +37,7 @@ class Game final : public engine::Component {
 
     // The live controller, or null before the first main scene and after it
     // is destroyed.
-    static Game* Instance() { return instance_; }
+    static Game* Instance() { return engine::SceneSingletons::Find<Game>(); }
 
     Economy& economy() const { return services().records.economy; }
     Workstations& workstations() const { return services().records.workstations; }
@@ -78,8 +79,6 @@ class Game final : public engine::Component {
     void OnResume();
     void ReportAppActivation();
     void ReloadThroughBootScene(SceneLoader::Reload reload);
-
-    static inline Game* instance_ = nullptr;
 
     const CoreServices* services_ = nullptr;
     std::optional<SeededRandom> nameRandom_;

@@ -6,6 +6,7 @@
 
 #include "engine/app/App.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/system/VirtualClock.h"
 #include "game/analytics/EventLogger.h"
 #include "game/game/CoreServices.h"
@@ -97,6 +98,7 @@ class CoreHarness {
         device.operatingSystem = "TestOS 1";
         device.deviceModel = "Test Device";
         device.appVersion = "9.9.9";
+        engine::SceneSingletons::ResetAll();
         NotThreadSafePlayerPref::Reset();
         EventLogger::Reset();
         EventLogger::Configure({&http, "http://127.0.0.1:9/", std::chrono::seconds(1), &analytics});
