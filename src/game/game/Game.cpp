@@ -11,6 +11,7 @@
 #include "game/analytics/EventLogger.h"
 #include "game/boot/SceneLoader.h"
 #include "game/game/NotThreadSafePlayerPref.h"
+#include "game/ports/CashAnimationPort.h"
 #include "game/validation/DataValidation.h"
 
 #include <chrono>
@@ -70,6 +71,7 @@ void Game::Start() {
     engine::LogInfo("LOAD DATA");
     SaveBackup();
     SaveData();
+    worldAdopted_.Raise();
 }
 
 void Game::OnDisable() {
@@ -125,11 +127,24 @@ void Game::LoadData() {
     services().saves.LoadData();
 }
 
+void Game::PrepareSave() {
+    if (auto* cash = GetApp().Services().Find<CashAnimationPort>()) {
+        cash->LandAll();
+    }
+    beforeSave_.Raise();
+}
+
+bool Game::WriteMainFiles() {
+    PrepareSave();
+    return services().saves.SaveData();
+}
+
 void Game::SaveData() {
-    services().saves.SaveData();
+    WriteMainFiles();
 }
 
 void Game::SaveBackup() {
+    PrepareSave();
     services().saves.SaveBackup();
 }
 
@@ -212,7 +227,7 @@ void Game::SetPlayerPrefProperties() {
 void Game::LoadWorld(const std::string& worldName) {
     // Re-reading the files after a failed save would bring back the last good
     // save and lose the session: the live records are then the only copy.
-    const bool saved = services().saves.SaveData();
+    const bool saved = WriteMainFiles();
     if (!saved) {
         engine::LogWarning(
             "(ZORVIKGames) The save before the world change failed; the game "
