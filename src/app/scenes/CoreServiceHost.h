@@ -2,9 +2,9 @@
 // controller and the boot scene reach through CoreServices: the live records,
 // the templates, the save files, the HTTP client and
 // the desktop stand-ins of the outside services, each configured from the
-// settings. It provides them to the app, points the event logger at the event
-// server, and hands the HTTP client's finished requests back to the main loop
-// once per frame.
+// settings. It provides them to the app and points the event logger at the
+// event server; the HTTP client hands its answers to the app's main-loop
+// queue.
 //
 // Settings read here:
 //   eventServer.url / .timeoutSeconds   where events are posted ("" turns it off)
@@ -18,7 +18,6 @@
 #pragma once
 
 #include "base/Random.h"
-#include "base/Signal.h"
 #include "engine/app/App.h"
 #include "engine/resources/DataResources.h"
 #include "engine/system/Storage.h"
@@ -72,7 +71,6 @@ class CoreServiceHost {
     platform::SignedOutGamesService games_;
     platform::ScriptedInstallAttribution attribution_;
     std::unique_ptr<CoreServices> services_;
-    Subscription pump_;
 };
 
 }  // namespace mg

@@ -38,7 +38,6 @@ class ScriptedHttpClient final : public platform::HttpClient {
         sent.push_back(request);
         waiting.push_back({std::move(request), std::move(callback)});
     }
-    std::size_t DispatchCompleted() override { return 0; }
     std::size_t Pending() const override { return waiting.size(); }
 
     // Answers the oldest request still waiting.
