@@ -20,13 +20,20 @@
 #include "base/Random.h"
 #include "engine/app/App.h"
 #include "engine/resources/DataResources.h"
+#include "engine/system/DeviceInfo.h"
+#include "engine/system/PreferenceStore.h"
+#include "engine/system/Settings.h"
 #include "engine/system/Storage.h"
 #include "game/game/CoreServices.h"
+#include "game/game/GameRecords.h"
+#include "game/game/LocalSaves.h"
+#include "game/game/RecordTemplates.h"
 #include "platform/analytics/JsonLinesAppEvents.h"
 #include "platform/analytics/JsonLinesGameAnalytics.h"
 #include "platform/analytics/LocalAnalyticsSession.h"
 #include "platform/attribution/ScriptedInstallAttribution.h"
 #include "platform/games/SignedOutGamesService.h"
+#include "platform/http/HttpClient.h"
 
 #include <memory>
 

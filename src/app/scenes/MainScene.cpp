@@ -14,6 +14,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/game/CoreServices.h"
 #include "game/game/Game.h"
+#include "game/game/GameRecords.h"
 #include "simulation/visuals/PictureAliases.h"
 #include "ui/dialogs/DialogStack.h"
 #include "ui/dialogs/DialogTapBinding.h"

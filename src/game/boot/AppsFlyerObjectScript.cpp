@@ -3,9 +3,12 @@
 #include "engine/app/App.h"
 #include "engine/scene/SceneSingleton.h"
 #include "engine/system/DeviceLog.h"
+#include "engine/system/PreferenceStore.h"
+#include "engine/system/Settings.h"
 #include "game/analytics/Constants.h"
 #include "game/game/CoreServices.h"
 #include "game/game/NotThreadSafePlayerPref.h"
+#include "platform/attribution/InstallAttribution.h"
 
 #include <nlohmann/json.hpp>
 

@@ -4,10 +4,15 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneSingleton.h"
 #include "engine/system/DeviceLog.h"
+#include "engine/system/Settings.h"
 #include "game/analytics/EventLogger.h"
 #include "game/boot/AppsFlyerObjectScript.h"
 #include "game/game/CoreServices.h"
+#include "game/game/GameRecords.h"
+#include "game/game/LocalSaves.h"
 #include "game/game/NotThreadSafePlayerPref.h"
+#include "platform/analytics/AnalyticsSession.h"
+#include "platform/http/HttpClient.h"
 
 #include <cmath>
 

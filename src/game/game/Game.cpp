@@ -1,18 +1,27 @@
 #include "game/game/Game.h"
 
+#include "base/WallClock.h"
 #include "data/amounts/CurrencyUtil.h"
 #include "data/json/RecordJson.h"
 #include "engine/app/App.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneSingleton.h"
+#include "engine/system/DeviceInfo.h"
 #include "engine/system/DeviceLog.h"
+#include "engine/system/PreferenceStore.h"
 #include "engine/tween/TweenManager.h"
 #include "game/analytics/Constants.h"
 #include "game/analytics/EventLogger.h"
 #include "game/boot/SceneLoader.h"
+#include "game/game/LocalSaves.h"
 #include "game/game/NotThreadSafePlayerPref.h"
+#include "game/game/RecordTemplates.h"
 #include "game/ports/CashAnimationPort.h"
 #include "game/validation/DataValidation.h"
+#include "platform/analytics/AnalyticsSession.h"
+#include "platform/analytics/AppEventsService.h"
+#include "platform/analytics/GameAnalyticsService.h"
+#include "platform/games/GamesService.h"
 
 #include <chrono>
 
@@ -26,6 +35,18 @@ std::uint32_t LocalSecondsNow(const WallClock& clock) {
     const auto local = now.time_since_epoch() + clock.UtcOffsetAt(now);
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(local).count();
     return static_cast<std::uint32_t>(((seconds % 60) + 60) % 60);
+}
+
+// Through the boot controller, which re-reads the files (or keeps the live
+// records) and shows the loading screen while the main scene loads again.
+void ReloadThroughBootScene(Game& game, SceneLoader::Reload reload) {
+    if (SceneLoader* loader = SceneLoader::Instance()) {
+        loader->UnhideAndLoadMain(reload);
+    } else if (reload == SceneLoader::Reload::SaveFiles) {
+        // Without the boot controller (a main scene started on its own) the
+        // save files are still re-read, so the new scene sees what was saved.
+        game.LoadData();
+    }
 }
 
 }  // namespace
@@ -234,26 +255,16 @@ void Game::LoadWorld(const std::string& worldName) {
             "goes on from the records in memory");
     }
     GetApp().Tweens().KillAll();
-    ReloadThroughBootScene(saved ? SceneLoader::Reload::SaveFiles
-                                 : SceneLoader::Reload::KeepLiveRecords);
+    ReloadThroughBootScene(
+        *this, saved ? SceneLoader::Reload::SaveFiles : SceneLoader::Reload::KeepLiveRecords);
     economy().SelectedWorldName.Set(worldName);
     GetApp().Scenes().LoadScene("Loading");
 }
 
 void Game::LoadingScene() {
     GetApp().Tweens().KillAll();
-    ReloadThroughBootScene(SceneLoader::Reload::SaveFiles);
+    ReloadThroughBootScene(*this, SceneLoader::Reload::SaveFiles);
     GetApp().Scenes().LoadScene("Loading");
-}
-
-void Game::ReloadThroughBootScene(SceneLoader::Reload reload) {
-    if (SceneLoader* loader = SceneLoader::Instance()) {
-        loader->UnhideAndLoadMain(reload);
-    } else if (reload == SceneLoader::Reload::SaveFiles) {
-        // Without the boot controller (a main scene started on its own) the
-        // save files are still re-read, so the new scene sees what was saved.
-        LoadData();
-    }
 }
 
 }  // namespace mg

@@ -37,8 +37,8 @@
 #include "data/observable/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneSingleton.h"
-#include "game/boot/SceneLoader.h"
 #include "game/game/CoreServices.h"
+#include "game/game/GameRecords.h"
 #include "game/game/SaveFileNames.h"
 
 #include <optional>
@@ -101,7 +101,6 @@ class Game final : public engine::Component {
     // Lands what is still on its way into the records, then BeforeSave.
     void PrepareSave();
     bool WriteMainFiles();
-    void ReloadThroughBootScene(SceneLoader::Reload reload);
 
     const CoreServices* services_ = nullptr;
     std::optional<SeededRandom> nameRandom_;

@@ -3,6 +3,7 @@
 #include "engine/app/App.h"
 #include "engine/scene/Node.h"
 #include "game/game/CoreServices.h"
+#include "game/game/GameRecords.h"
 #include "ui/dialogs/DialogStack.h"
 
 namespace mg {

@@ -7,9 +7,14 @@
 #include "engine/app/App.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneSingleton.h"
+#include "engine/system/DeviceInfo.h"
+#include "engine/system/PreferenceStore.h"
+#include "engine/system/Settings.h"
 #include "engine/system/VirtualClock.h"
 #include "game/analytics/EventLogger.h"
 #include "game/game/CoreServices.h"
+#include "game/game/GameRecords.h"
+#include "game/game/LocalSaves.h"
 #include "game/game/NotThreadSafePlayerPref.h"
 #include "game/game/SaveFixtures.h"
 #include "platform/analytics/JsonLinesAppEvents.h"
@@ -17,6 +22,7 @@
 #include "platform/analytics/LocalAnalyticsSession.h"
 #include "platform/attribution/ScriptedInstallAttribution.h"
 #include "platform/games/SignedOutGamesService.h"
+#include "platform/http/HttpClient.h"
 
 #include <deque>
 #include <memory>
