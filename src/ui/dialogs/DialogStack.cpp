@@ -2,11 +2,11 @@
 
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
-#include "engine/render/Palette.h"
 #include "engine/scene/Node.h"
 #include "engine/system/DeviceLog.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
+#include "game/look/Palette.h"
 #include "ui/dialogs/DialogBackHandler.h"
 
 #include <algorithm>
@@ -158,7 +158,7 @@ engine::Node& DialogStack::Backdrop() {
     }
     engine::Node& backdrop = GetNode().CreateChild(std::string(kBackdropName));
     backdrop.AddComponent<engine::UiRect>().Fill();
-    backdrop.AddComponent<engine::Image>(engine::palette::kBackdrop).SetBlocksTaps(true);
+    backdrop.AddComponent<engine::Image>(palette::kBackdrop).SetBlocksTaps(true);
     backdrop_ = backdrop.GetRef();
     return backdrop;
 }
