@@ -89,9 +89,11 @@ class SaveOrderTest : public ::testing::Test {
         return saved.netWorth.Value();
     }
 
+    // Outlives the harness: the app's teardown still saves, and the holder
+    // still hears it.
+    std::vector<std::string> log_;
     engine::LogCapture capture_;
     testing::CoreHarness h_;
-    std::vector<std::string> log_;
 };
 
 TEST_F(SaveOrderTest, CashThatLandsInBeforeSaveIsInTheFileAPauseWrites) {
