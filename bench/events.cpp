@@ -2,9 +2,9 @@
 // server on 127.0.0.1 that is up (200 at once), down (nobody listens),
 // failing (500) or silent (accepts and never answers). Each frame logs
 // kEventsPerFrame events and dispatches the HTTP client's answers, as the
-// game's frame does; the frame's own work is otherwise empty, so what is
-// measured is what event logging costs a frame. Reported per server: the
-// median, 99th percentile and longest frame, in microseconds.
+// game's frame does (through the main-loop queue); the frame's own work is otherwise empty, so what
+// is measured is what event logging costs a frame. Reported per server: the median, 99th percentile
+// and longest frame, in microseconds.
 //
 //   build/bench/events --benchmark_counters_tabular=true
 #include "engine/app/App.h"
@@ -93,13 +93,13 @@ void BM_FrameWhileLoggingEvents(benchmark::State& state) {
     spdlog::set_default_logger(quiet);
 
     EventServer server(how);
-    mg::platform::CurlHttpClient http;
+    mg::engine::App app;
+    // Answers come back through the app's main-loop queue, which each frame drains.
+    mg::platform::CurlHttpClient http(app.MainLoop());
     mg::NotThreadSafePlayerPref::Reset();
     mg::EventLogger::Reset();
     mg::EventLogger::Configure({&http, server.Url(), 1s, nullptr});
     mg::EventLogger::SetGame("marlowgate");
-    mg::engine::App app;
-    auto pump = app.FrameUpdates().Connect([&http](double) { http.DispatchCompleted(); });
     auto logging = app.FrameUpdates().Connect([](double) {
         for (int i = 0; i < kEventsPerFrame; ++i) {
             mg::EventLogger::LogEvent("NetWorth", "", 0.0f, "1.23 K");
@@ -118,8 +118,7 @@ void BM_FrameWhileLoggingEvents(benchmark::State& state) {
     state.counters["max_us"] = *std::max_element(frames.begin(), frames.end());
     state.counters["waiting"] = static_cast<double>(mg::EventLogger::Waiting());
 
-    logging.Disconnect();
-    pump.Disconnect();
+    logging.Reset();
     mg::EventLogger::Reset();
     spdlog::set_default_logger(previous);
 }

@@ -37,7 +37,6 @@ class HeldHttpClient final : public platform::HttpClient {
     void Send(platform::HttpRequest request, platform::HttpCallback callback) override {
         held.push_back({std::move(request), std::move(callback)});
     }
-    std::size_t DispatchCompleted() override { return 0; }
     std::size_t Pending() const override { return held.size(); }
     void Fail(const std::string& error) {
         auto next = std::move(held.front());
@@ -152,11 +151,9 @@ class MisbehavingServerTest : public ::testing::TestWithParam<ServerCase> {
         }
         EventLogger::Configure({&http_, url, 1s, nullptr});
         EventLogger::SetGame("marlowgate");
-        pump_ = app_.FrameUpdates().Connect([this](double) { http_.DispatchCompleted(); });
     }
     void TearDown() override {
         gate_.Release();
-        pump_.Disconnect();
         EventLogger::Reset();
         loop_.reset();
     }
@@ -198,9 +195,9 @@ class MisbehavingServerTest : public ::testing::TestWithParam<ServerCase> {
     Gate gate_;
     httplib::Server server_;
     std::unique_ptr<testing::LoopbackServer> loop_;
-    platform::CurlHttpClient http_;
+    // Answers come back through the app's main-loop queue, which each frame drains.
     engine::App app_;
-    engine::Connection pump_;
+    platform::CurlHttpClient http_{app_.MainLoop()};
 };
 
 TEST_P(MisbehavingServerTest, LogEventReturnsAtOnceAndFramesKeepStepping) {
@@ -228,7 +225,7 @@ TEST_P(MisbehavingServerTest, LogEventReturnsAtOnceAndFramesKeepStepping) {
         std::this_thread::sleep_for(5ms);
     }
     EXPECT_TRUE(LogHas(c.line)) << c.line;
-    logEachFrame.Disconnect();
+    logEachFrame.Reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(
