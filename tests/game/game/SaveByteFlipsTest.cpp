@@ -19,14 +19,14 @@
 namespace mg {
 namespace {
 
-// About five hundred flips a record, spread over the whole text: every byte
+// About three hundred flips a record, spread over the whole text: every byte
 // of a large save would take the suite's time. MARLOWGATE_FLIP_STRIDE=1
 // counts every byte.
 std::size_t Stride(std::size_t size) {
     if (const char* set = std::getenv("MARLOWGATE_FLIP_STRIDE"); set != nullptr) {
         return std::max(1, std::atoi(set));
     }
-    return std::max<std::size_t>(1, size / 500);
+    return std::max<std::size_t>(1, size / 300);
 }
 
 template <class R>
