@@ -24,6 +24,7 @@
 #include "engine/system/UrlOpener.h"
 #include "engine/system/VirtualClock.h"
 #include "game/game/CoreServices.h"
+#include "platform/notifications/RecordingLocalNotifications.h"
 #include "simulation/visuals/PictureAliases.h"
 
 #include <SDL.h>
@@ -137,6 +138,7 @@ struct SystemServices {
         services.Provide<Random>(random);
         services.Provide(*urls);
         services.Provide(summary);
+        services.Provide<platform::LocalNotifications>(notifications);
     }
 
     engine::Storage storage;
@@ -148,6 +150,8 @@ struct SystemServices {
     // Set in headless runs, where the clock is virtual.
     engine::VirtualClock* virtualClock = nullptr;
     std::unique_ptr<engine::UrlOpener> urls;
+    // A desktop has no notification tray: the stand-in keeps what a phone would.
+    platform::RecordingLocalNotifications notifications;
     RunSummary summary;
 };
 

@@ -14,6 +14,9 @@
 #include "engine/ui/UiRect.h"
 #include "game/game/CoreServices.h"
 #include "game/game/Game.h"
+#include "game/game/GameRecords.h"
+#include "idle/IdleScene.h"
+#include "platform/notifications/LocalNotifications.h"
 #include "simulation/visuals/PictureAliases.h"
 
 #include <string>
@@ -44,6 +47,23 @@ class WorldSummary final : public engine::Component {
     Subscription cash_;
 };
 
+// The idle manager needs the notification service; a test app without one
+// gets a kitchen without idle income rather than no kitchen.
+void BuildIdlePieces(engine::Scene& scene, Node& canvas) {
+    engine::App& app = *scene.GetApp();
+    auto* notifications = app.Services().Find<platform::LocalNotifications>();
+    if (notifications == nullptr) {
+        return;
+    }
+    CoreServices& core = app.Services().Get<CoreServices>();
+    BuildIdle(scene, canvas,
+              IdleSceneInputs{.economy = core.records.economy,
+                              .settings = core.records.gameSettings,
+                              .preferences = core.preferences,
+                              .clock = core.clock,
+                              .notifications = *notifications});
+}
+
 }  // namespace
 
 void BuildMainScene(engine::SceneBuilder& builder) {
@@ -62,6 +82,8 @@ void BuildMainScene(engine::SceneBuilder& builder) {
     Node& canvas = scene.CreateNode("MainCanvas");
     canvas.SetTag("MainCanvas");
     canvas.AddComponent<engine::Canvas>();
+
+    BuildIdlePieces(scene, canvas);
 
     Node& summary = canvas.CreateChild("WorldSummary");
     summary.AddComponent<engine::UiRect>(engine::Vec2{560.0f, 72.0f}, engine::Vec2{0.5f, 1.0f},
