@@ -5,13 +5,13 @@
 #include "data/records/GameSettings.h"
 #include "data/records/WorldData.h"
 #include "engine/app/App.h"
-#include "engine/render/Palette.h"
 #include "engine/render/Text.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/analytics/EventLogger.h"
+#include "game/look/Palette.h"
 #include "game/ports/SoundPort.h"
 
 namespace mg {
@@ -52,12 +52,10 @@ void IdleManagerDialog::RefreshButton() {
         parts_.hireButton->SetInteractable(affordable);
     }
     if (parts_.hireButtonImage) {
-        parts_.hireButtonImage->SetColor(affordable ? engine::palette::kMustard
-                                                    : engine::palette::kDisabled);
+        parts_.hireButtonImage->SetColor(affordable ? palette::kMustard : palette::kDisabled);
     }
     if (parts_.costText) {
-        parts_.costText->SetColor(affordable ? engine::palette::kTextOnAccent
-                                             : engine::palette::kCocoaSoft);
+        parts_.costText->SetColor(affordable ? palette::kTextOnAccent : palette::kCocoaSoft);
     }
 }
 

@@ -11,6 +11,8 @@
 #include "engine/resources/Pictures.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "game/game/CoreServices.h"
+#include "game/game/GameRecords.h"
 #include "idle/AllSpeedBoostButton.h"
 #include "idle/IdleDialogScript.h"
 #include "idle/IdleManager.h"
@@ -18,6 +20,7 @@
 #include "idle/IdlePictures.h"
 #include "idle/IdleViews.h"
 #include "idle/NotificationManager.h"
+#include "platform/notifications/LocalNotifications.h"
 
 namespace mg {
 namespace {
@@ -130,6 +133,21 @@ IdleManager& BuildIdle(engine::Scene& scene, engine::Node& canvas, const IdleSce
             },
     });
     return manager;
+}
+
+void BuildIdle(engine::Scene& scene, engine::Node& canvas) {
+    engine::App* app = scene.GetApp();
+    auto* notifications = app ? app->Services().Find<platform::LocalNotifications>() : nullptr;
+    auto* core = app ? app->Services().Find<CoreServices>() : nullptr;
+    if (notifications == nullptr || core == nullptr) {
+        return;
+    }
+    BuildIdle(scene, canvas,
+              IdleSceneInputs{.economy = core->records.economy,
+                              .settings = core->records.gameSettings,
+                              .preferences = core->preferences,
+                              .clock = core->clock,
+                              .notifications = *notifications});
 }
 
 }  // namespace mg

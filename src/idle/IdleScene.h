@@ -31,4 +31,9 @@ struct IdleSceneInputs {
 
 IdleManager& BuildIdle(engine::Scene& scene, engine::Node& canvas, const IdleSceneInputs& inputs);
 
+// The same from the app's services (the game's records and the notification
+// service); an app without a notification service (some scene tests) gets a
+// kitchen without idle income rather than no kitchen.
+void BuildIdle(engine::Scene& scene, engine::Node& canvas);
+
 }  // namespace mg

@@ -1,13 +1,13 @@
 #include "idle/IdleViews.h"
 
-#include "engine/render/Palette.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiRect.h"
-#include "engine/ui/Widgets.h"
+#include "game/look/Palette.h"
+#include "game/look/Widgets.h"
 #include "idle/AllSpeedBoostButton.h"
 #include "idle/IdleDialogScript.h"
 #include "idle/IdleManagerDialog.h"
@@ -15,8 +15,6 @@
 namespace mg {
 namespace {
 
-namespace palette = engine::palette;
-namespace widgets = engine::widgets;
 using engine::Component;
 using engine::Vec2;
 
