@@ -37,6 +37,8 @@ Ticks T(std::chrono::seconds s) {
 class RecordingToasts final : public ToastPort {
   public:
     void CustomText(std::string_view text) override { texts.emplace_back(text); }
+    void PresentNeedMoreCash() override { texts.emplace_back("need more cash"); }
+    void PresentNeedMoreSuperCash() override { texts.emplace_back("need more super cash"); }
     std::vector<std::string> texts;
 };
 
