@@ -4,6 +4,7 @@
 #include "data/records/Economy.h"
 #include "engine/app/App.h"
 #include "engine/render/Text.h"
+#include "game/game/Game.h"
 #include "game/ports/AdPort.h"
 #include "game/ports/CashAnimationPort.h"
 #include "game/ports/SoundPort.h"
@@ -25,8 +26,19 @@ void Write(const engine::Ref<engine::Text>& text, const BigDouble& amount) {
 
 }  // namespace
 
+void IdleDialogScript::Awake() {
+    if (Game* game = Game::Instance()) {
+        beforeSave_ = game->BeforeSave().Subscribe([this] { CreditUncollected(); });
+    }
+}
+
+bool IdleDialogScript::Shown() const {
+    return !closed_ && GetNode().IsActiveSelf();
+}
+
 void IdleDialogScript::UpdateIdleContainerDisplay(const BigDouble& idleCash) {
-    const bool stillShown = GetNode().IsActiveSelf() && idleCashEarned_ > BigDouble(0);
+    const bool stillShown = Shown() && idleCashEarned_ > BigDouble(0);
+    closed_ = false;
     idleCashEarned_ = stillShown ? idleCashEarned_ + idleCash : idleCash;
     boostedIdleCash_ = idleCashEarned_ * BigDouble(3);
     GetNode().SetActive(true);
@@ -83,7 +95,7 @@ void IdleDialogScript::CollectMultipliedIdleCash() {
 }
 
 void IdleDialogScript::RewardedClosed() {
-    if (!GetNode().IsActiveSelf()) {
+    if (!Shown()) {
         ClearFlags();  // already credited (the game paused during the ad)
         return;
     }
@@ -96,18 +108,12 @@ void IdleDialogScript::RewardedClosed() {
 }
 
 void IdleDialogScript::CreditUncollected() {
-    if (!GetNode().IsActiveSelf() || !(idleCashEarned_ > BigDouble(0))) {
+    if (!Shown() || !(idleCashEarned_ > BigDouble(0))) {
         return;
     }
-    Credit(canCollectBonusCash_ ? boostedIdleCash_ : idleCashEarned_);
+    economy_.AddToNetWorthBigDouble(canCollectBonusCash_ ? boostedIdleCash_ : idleCashEarned_);
     ClearFlags();
     Hide();
-}
-
-void IdleDialogScript::OnApplicationPause(bool paused) {
-    if (paused) {
-        CreditUncollected();
-    }
 }
 
 void IdleDialogScript::Credit(const BigDouble& amount) {
@@ -125,7 +131,12 @@ void IdleDialogScript::Credit(const BigDouble& amount) {
 void IdleDialogScript::Hide() {
     idleCashEarned_ = BigDouble(0);
     boostedIdleCash_ = BigDouble(0);
-    GetNode().SetActive(false);
+    closed_ = true;
+    if (OnClosed) {
+        OnClosed();
+    } else {
+        GetNode().SetActive(false);
+    }
 }
 
 void IdleDialogScript::ClearFlags() {

@@ -8,12 +8,15 @@
 //
 // Nothing earned is ever dropped: a new grant while one is still on the
 // dialog adds to it, and a grant still on the dialog when the game saves
-// (pause, quit) is credited plainly first.
+// (pause, quit) is credited plainly first, in the game's BeforeSave.
 #pragma once
 
+#include "base/Subscription.h"
 #include "data/amounts/BigDouble.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+
+#include <functional>
 
 namespace mg {
 
@@ -35,6 +38,10 @@ class IdleDialogScript final : public engine::Component {
         engine::Ref<engine::Text> tripleContainerCollectMultipliedAmount;
     };
 
+    // Closing hands the dialog back to whoever opened it (the dialog stack);
+    // unset, the dialog hides itself.
+    std::function<void()> OnClosed;
+
     explicit IdleDialogScript(Economy& economy) : economy_(economy) {}
     void SetParts(Parts parts) { parts_ = std::move(parts); }
 
@@ -45,9 +52,11 @@ class IdleDialogScript final : public engine::Component {
     void CollectRewardedAdIdleCash() { CloseDialog(); }
     void SetIdleCashBonusCollect() { canCollectBonusCash_ = true; }
     void RewardedClosed();
-    // Credits a grant still on the dialog, plainly, and hides it: called
-    // before every save.
+    // Credits a grant still on the dialog straight into the economy (no
+    // count-up: the save is about to be written) and closes the dialog. The
+    // game calls it before every save.
     void CreditUncollected();
+    bool Shown() const;
 
     const BigDouble& IdleCashEarned() const { return idleCashEarned_; }
     const BigDouble& BoostedIdleCash() const { return boostedIdleCash_; }
@@ -55,8 +64,7 @@ class IdleDialogScript final : public engine::Component {
     bool CanCollectBonusCash() const { return canCollectBonusCash_; }
 
   protected:
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override { CreditUncollected(); }
+    void Awake() override;
 
   private:
     void Credit(const BigDouble& amount);
@@ -71,6 +79,8 @@ class IdleDialogScript final : public engine::Component {
     BigDouble boostedIdleCash_;
     bool startedBonusCashVideoReward_ = false;
     bool canCollectBonusCash_ = false;
+    bool closed_ = false;
+    Subscription beforeSave_;
 };
 
 }  // namespace mg

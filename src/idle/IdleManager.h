@@ -17,9 +17,9 @@
 // ports: the idle layer does not draw.
 #pragma once
 
+#include "base/Subscription.h"
 #include "base/WallClock.h"
 #include "data/amounts/BigDouble.h"
-#include "data/observable/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 

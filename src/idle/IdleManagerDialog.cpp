@@ -23,7 +23,7 @@ constexpr float kArrowBounceHeight = -95.0f;
 
 void IdleManagerDialog::Start() {
     worldName_ = economy_.SelectedWorldName.Subscribe([this](const std::string&) { WorldCheck(); });
-    netWorth_ = economy_.netWorth.Subscribe([this](const std::string&) { RefreshButton(); });
+    netWorth_ = economy_.netWorth.Subscribe([this](const std::string&) { UpdateHireButton(); });
 }
 
 void IdleManagerDialog::WorldCheck() {
@@ -38,7 +38,7 @@ bool IdleManagerDialog::CanHire() const {
            economy_.CanPurchaseAmount(world_->idleManagerData->ManagerCost.ToString());
 }
 
-void IdleManagerDialog::RefreshButton() {
+void IdleManagerDialog::UpdateHireButton() {
     if (!world_ || !world_->LoadedWorld()) {
         return;
     }

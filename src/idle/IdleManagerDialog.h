@@ -5,7 +5,7 @@
 // crews' idle flags are set (market first) and the hire is announced.
 #pragma once
 
-#include "data/observable/Subscription.h"
+#include "base/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -49,12 +49,13 @@ class IdleManagerDialog final : public engine::Component {
     void Close();
     // Whether the hire button takes taps (the cash covers the price).
     bool CanHire() const;
+    // The hire button's look and state for the cash in hand.
+    void UpdateHireButton();
 
   protected:
     void Start() override;
 
   private:
-    void RefreshButton();
     void ShowArrow(bool shown);
 
     Economy& economy_;

@@ -13,6 +13,8 @@
 #include "engine/ui/Button.h"
 #include "game/game/CoreServices.h"
 #include "game/game/GameRecords.h"
+#include "game/ports/DialogFactories.h"
+#include "game/ports/DialogPort.h"
 #include "idle/AllSpeedBoostButton.h"
 #include "idle/IdleDialogScript.h"
 #include "idle/IdleManager.h"
@@ -21,6 +23,10 @@
 #include "idle/IdleViews.h"
 #include "idle/NotificationManager.h"
 #include "platform/notifications/LocalNotifications.h"
+
+#include <any>
+#include <string>
+#include <string_view>
 
 namespace mg {
 namespace {
@@ -73,6 +79,70 @@ void ShowHired(engine::Node& figure, bool hired) {
     }
 }
 
+constexpr std::string_view kOfflineDialog = "IdleDialogScript";
+constexpr std::string_view kHireDialog = "IdleManagerDialog";
+
+DialogPort* Dialogs(engine::Node& canvas) {
+    engine::App* app = (canvas.GetScene() != nullptr ? canvas.GetScene()->GetApp() : nullptr);
+    return app != nullptr ? app->Services().Find<DialogPort>() : nullptr;
+}
+
+void OpenDialog(const engine::Ref<engine::Node>& canvas, std::string_view name,
+                DialogContext context) {
+    if (DialogPort* dialogs = canvas ? Dialogs(*canvas.Get()) : nullptr) {
+        dialogs->OpenDialog(name, std::move(context));
+    }
+}
+
+// A grant while the dialog is still open joins the one it shows.
+void ShowOfflineDialog(const engine::Ref<engine::Node>& canvas, const BigDouble& cash) {
+    if (!canvas) {
+        return;
+    }
+    DialogPort* dialogs = Dialogs(*canvas.Get());
+    if (dialogs == nullptr) {
+        return;
+    }
+    if (dialogs->IsOpen(kOfflineDialog)) {
+        if (engine::Node* open = canvas->Find(kOfflineDialog)) {
+            open->GetComponent<IdleDialogScript>()->UpdateIdleContainerDisplay(cash);
+            return;
+        }
+    }
+    dialogs->OpenDialog(kOfflineDialog, DialogContext{.subject = cash});
+}
+
+// Both dialogs are built when they open and destroyed when they close; while
+// one is open the stack keeps the kitchen's taps off.
+void RegisterIdleDialogs(engine::Node& canvas, const IdleSceneInputs& in) {
+    // The stack sits on the canvas; the scene is still being built, so it has
+    // not offered itself to the service registry yet.
+    auto* stack = canvas.GetComponent<DialogFactories>();
+    if (stack == nullptr) {
+        return;
+    }
+    Economy& economy = in.economy;
+    GameSettings& settings = in.settings;
+    stack->Register(std::string(kOfflineDialog),
+                    [&economy](engine::Node& parent, DialogContext context) -> engine::Node& {
+                        IdleDialogScript& dialog = BuildIdleDialog(parent, economy);
+                        engine::Node& node = dialog.GetNode();
+                        dialog.OnClosed = [&node] { node.Destroy(); };
+                        if (const auto* cash = std::any_cast<BigDouble>(&context.subject)) {
+                            dialog.UpdateIdleContainerDisplay(*cash);
+                        }
+                        return node;
+                    });
+    stack->Register(std::string(kHireDialog),
+                    [&economy, &settings](engine::Node& parent, DialogContext) -> engine::Node& {
+                        IdleManagerDialog& dialog =
+                            BuildIdleManagerDialog(parent, economy, settings);
+                        engine::Node& node = dialog.GetNode();
+                        dialog.OnClosed = [&node] { node.Destroy(); };
+                        return node;
+                    });
+}
+
 }  // namespace
 
 IdleManager& BuildIdle(engine::Scene& scene, engine::Node& canvas, const IdleSceneInputs& in) {
@@ -88,22 +158,21 @@ IdleManager& BuildIdle(engine::Scene& scene, engine::Node& canvas, const IdleSce
 
     AllSpeedBoostButton& boost = BuildAllSpeedBoostButton(canvas);
     const IdleDebugTexts debug = BuildIdleDebug(canvas);
-    IdleDialogScript& offline = BuildIdleDialog(canvas, in.economy);
-    IdleManagerDialog& hire = BuildIdleManagerDialog(canvas, in.economy, in.settings);
+    RegisterIdleDialogs(canvas, in);
 
     figure.GetComponent<engine::TapArea>()->OnTap = [&manager] { manager.TappedManager(); };
     boost.GetNode().GetComponent<engine::Button>()->OnTap = [&manager] {
         manager.ActivateAllSpeedBoost();
     };
-    hire.OnClosed = [&hire] { hire.GetNode().SetActive(false); };
 
+    engine::Ref<engine::Node> canvasRef = canvas.GetRef();
     engine::Ref<engine::Node> figureRef = figure.GetRef();
     engine::Ref<engine::Node> arrowRef = figure.Find("TutorialArrow")->GetRef();
     const WallClock& clock = in.clock;
     manager.SetView(IdleManager::View{
         .showOfflineDialog =
-            [&offline](const BigDouble& cash) { offline.UpdateIdleContainerDisplay(cash); },
-        .openHireDialog = [&hire] { hire.GetNode().SetActive(true); },
+            [canvasRef](const BigDouble& cash) { ShowOfflineDialog(canvasRef, cash); },
+        .openHireDialog = [canvasRef] { OpenDialog(canvasRef, kHireDialog, {}); },
         .showHired =
             [figureRef](bool hired) {
                 if (figureRef) {

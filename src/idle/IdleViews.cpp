@@ -100,7 +100,6 @@ IdleDialogScript& BuildIdleDialog(engine::Node& canvas, Economy& economy) {
     collect.OnTap = [&dialog] { dialog.CloseDialog(); };
     triple.OnTap = [&dialog] { dialog.CollectMultipliedIdleCash(); };
     collectTripled.OnTap = [&dialog] { dialog.CollectRewardedAdIdleCash(); };
-    node.SetActive(false);
     return dialog;
 }
 
@@ -137,7 +136,8 @@ IdleManagerDialog& BuildIdleManagerDialog(engine::Node& canvas, Economy& economy
          .tutorialArrow = arrow.GetRef()});
     hire.OnTap = [&dialog] { dialog.PurchaseManager(); };
     close.OnTap = [&dialog] { dialog.Close(); };
-    node.SetActive(false);
+    dialog.WorldCheck();
+    dialog.UpdateHireButton();
     return dialog;
 }
 

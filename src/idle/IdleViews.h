@@ -2,7 +2,9 @@
 // canvas: the welcome-back dialog, the manager's hire dialog, the all-speed
 // boost button and the hidden diagnostic texts. Each builder names its nodes
 // as scripts and tests find them (MainCanvas/IdleDialogScript/IdleContainer/
-// CollectButton, ...) and wires the component's parts and buttons.
+// CollectButton, ...) and wires the component's parts and buttons. The two
+// dialogs are built when they open (the dialog stack's factories call these)
+// and destroyed when they close.
 #pragma once
 
 namespace mg {

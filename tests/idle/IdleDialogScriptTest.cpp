@@ -62,7 +62,7 @@ class IdleDialogScriptTest : public ::testing::Test {
         plainContainer = &plain;
         tripleContainer = &triple;
     }
-    bool Shown() const { return dialog->GetNode().IsActiveSelf(); }
+    bool Shown() const { return dialog->Shown(); }
 
     Economy economy;
     RecordingAds ads;
@@ -117,8 +117,12 @@ TEST_F(IdleDialogScriptTest, NothingEarnedIsDropped) {
     dialog->UpdateIdleContainerDisplay(BigDouble(180));
     dialog->UpdateIdleContainerDisplay(BigDouble(20));  // a second grant while shown
     EXPECT_EQ(dialog->IdleCashEarned().ToString(), "200");
-    app.EnterBackground();  // pause with the dialog open: credited before the save
-    EXPECT_EQ(topBar.cash, (std::vector<std::string>{"200"}));
+    // The game saves with the dialog still open: the grant goes straight into
+    // the cash the save is about to write, not into a count-up.
+    economy.netWorth.Set("5");
+    dialog->CreditUncollected();
+    EXPECT_EQ(economy.netWorth.Value(), "205");
+    EXPECT_TRUE(topBar.cash.empty());
     EXPECT_FALSE(Shown());
 }
 

@@ -1,6 +1,6 @@
 // Hiring the idle manager: the button follows the cash, a hire pays once,
 // sets both crews' flags market first and is announced.
-#include "data/observable/Subscription.h"
+#include "base/Subscription.h"
 #include "data/records/Economy.h"
 #include "data/records/GameSettings.h"
 #include "engine/app/App.h"

@@ -14,7 +14,7 @@
 // goes stale while it is open would offer what the cash no longer buys.
 #pragma once
 
-#include "data/observable/Subscription.h"
+#include "base/Subscription.h"
 #include "data/records/Multiplier.h"
 #include "economy/CrewStation.h"
 #include "engine/scene/Component.h"
