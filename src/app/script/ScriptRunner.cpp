@@ -90,9 +90,11 @@ std::string ScriptRunner::Execute(const ScriptAction& action) {
                       action);
 }
 
-void ScriptRunner::InjectMouse(Uint32 type, SDL_FPoint point) {
-    driver_.App().InjectEvent(type == SDL_MOUSEMOTION ? engine::MouseMotionEvent(point, false)
-                                                      : engine::MouseButtonEvent(type, point));
+void ScriptRunner::InjectMouse(engine::EventType type, SDL_FPoint point) {
+    const engine::Vec2 window{point.x, point.y};
+    driver_.App().InjectEvent(type == engine::EventType::MouseMotion
+                                  ? engine::MouseMotionEvent(window, false)
+                                  : engine::MouseButtonEvent(type, window));
 }
 
 std::string ScriptRunner::Tap(const TapCommand& command) {
@@ -112,10 +114,10 @@ std::string ScriptRunner::Tap(const TapCommand& command) {
     if (!point) {
         return "the node has no place on screen to tap";
     }
-    InjectMouse(SDL_MOUSEMOTION, *point);
-    InjectMouse(SDL_MOUSEBUTTONDOWN, *point);
+    InjectMouse(engine::EventType::MouseMotion, *point);
+    InjectMouse(engine::EventType::MouseDown, *point);
     driver_.RunFrames(1);
-    InjectMouse(SDL_MOUSEBUTTONUP, *point);
+    InjectMouse(engine::EventType::MouseUp, *point);
     driver_.RunFrames(1);
     return {};
 }

@@ -11,6 +11,7 @@
 #include "app/headless/FrameDriver.h"
 #include "app/script/ScriptCommand.h"
 #include "app/script/ScriptProbe.h"
+#include "engine/app/Event.h"
 #include "engine/system/Settings.h"
 
 #include <functional>
@@ -48,7 +49,7 @@ class ScriptRunner {
     std::string ExpectVisible(const ExpectVisibleCommand& command);
     std::string ExpectHidden(const ExpectHiddenCommand& command);
     std::string Set(const SetCommand& command);
-    void InjectMouse(Uint32 type, SDL_FPoint point);
+    void InjectMouse(engine::EventType type, SDL_FPoint point);
 
     FrameDriver& driver_;
     engine::Settings& settings_;

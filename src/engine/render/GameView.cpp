@@ -28,9 +28,8 @@ GameView::GameView(App& app, const GameViewOptions& options) : app_(app) {
     pictures_ = std::make_unique<Pictures>(renderer_->Native(), options.assets);
     texts_ = std::make_unique<TextCache>(renderer_->Native(), *fonts_);
     sceneRenderer_ = std::make_unique<SceneRenderer>(*renderer_, *pictures_, *texts_);
-    input_ =
-        std::make_unique<Input>(*renderer_, InputSources{[&app] { return &app.ActiveScene(); },
-                                                         [&app] { return app.Time().frameCount; }});
+    input_ = std::make_unique<Input>(*renderer_, InputSources{[&app] { return &app.ActiveScene(); },
+                                                              [&app] { return app.InputFrame(); }});
     audio_ = std::make_unique<Audio>(options.audio);
     data_ = std::make_unique<DataResources>(options.assets);
 

@@ -61,17 +61,18 @@ class TinyProbe final : public ScriptProbe, public engine::EventSink {
         screenshots.push_back(file.string());
         return Status::Ok();
     }
-    bool OnEvent(const SDL_Event& event) override {
-        if (event.type != SDL_MOUSEBUTTONDOWN && event.type != SDL_MOUSEBUTTONUP) {
+    bool OnEvent(const engine::Event& event) override {
+        using engine::EventType;
+        if (event.type != EventType::MouseDown && event.type != EventType::MouseUp) {
             return false;
         }
         engine::Node* hit = nullptr;
         for (const auto& [node, point] : places) {
-            if (point.x == event.button.x && point.y == event.button.y) {
+            if (point.x == event.position.x && point.y == event.position.y) {
                 hit = const_cast<engine::Node*>(node);
             }
         }
-        if (event.type == SDL_MOUSEBUTTONDOWN) {
+        if (event.type == EventType::MouseDown) {
             pressed = hit;
         } else if (hit != nullptr && hit == pressed) {
             auto* label = hit->GetComponent<Label>();
