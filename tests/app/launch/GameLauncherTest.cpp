@@ -67,6 +67,13 @@ TEST_F(GameLauncherTest, FailedExpectationExitsOneWithExpectedAndFound) {
               "\"50%\": expected text \"50%\", found \"0%\"\n");
 }
 
+TEST_F(GameLauncherTest, AStationBelowTheViewCannotBeTapped) {
+    EXPECT_EQ(RunScript("wait 4\ntap Workstation1\n"), kExitFailure);
+    EXPECT_EQ(err_.str(),
+              "marlowgate: test.mgs:2: tap Workstation1: expected a node on screen to "
+              "tap, found it off screen\n");
+}
+
 TEST_F(GameLauncherTest, MalformedScriptExitsTwoBeforeStarting) {
     EXPECT_EQ(RunScript("wait 1\nwait for it\n"), kExitUsage);
     EXPECT_EQ(err_.str(),
