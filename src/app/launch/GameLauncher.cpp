@@ -24,6 +24,7 @@
 #include "engine/system/UrlOpener.h"
 #include "engine/system/VirtualClock.h"
 #include "game/game/CoreServices.h"
+#include "game/game/Game.h"
 #include "simulation/visuals/PictureAliases.h"
 
 #include <SDL.h>
@@ -219,7 +220,8 @@ int RunHeadless(const LaunchOptions& options, const std::vector<ScriptCommand>& 
     // already quit.
     app.RequestQuit();
     if (const auto* core = app.Services().Find<CoreServices>()) {
-        SummariseRecords(core->records, services.summary);
+        SummariseProgress(Game::Instance() != nullptr, core->records, services.storage,
+                          services.summary);
     }
     PrintSummary(out, app, services);
     return exitCode;
