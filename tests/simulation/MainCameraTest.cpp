@@ -19,6 +19,7 @@
 #include "engine/ui/ViewFixture.h"
 #include "simulation/camera/MainCamera.h"
 #include "simulation/visuals/WorkstationColumn.h"
+#include "support/RecordBuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -35,12 +36,7 @@ constexpr float kUnitsToCanvas = 80.0f;
 constexpr float kX = 360.0f;
 
 std::shared_ptr<WorldData> MakeWorld(const std::string& name, std::size_t stations) {
-    auto world = WorldData::CreateEmptyWorldData();
-    world->WorldName = name;
-    for (std::size_t i = 0; i < stations; ++i) {
-        world->workstationList.push_back(std::make_shared<WorkstationData>());
-    }
-    return world;
+    return test::BuildWorld(name, test::BlankStations(stations));
 }
 
 class MainCameraTest : public engine::testing::ViewFixture {
