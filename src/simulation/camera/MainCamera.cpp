@@ -54,7 +54,7 @@ bool MainCamera::CanTap() const {
 }
 
 void MainCamera::Update(double /*dt*/) {
-    // Headless runs have no input at all.
+    // An app without a view (a test of the camera's bounds) has no input.
     if (const auto* input = GetApp().Services().Find<engine::Input>()) {
         ReadPointer(*input);
     }
