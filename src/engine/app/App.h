@@ -24,12 +24,12 @@
 // events: no game time passes and nothing runs.
 #pragma once
 
+#include "base/Signal.h"
 #include "engine/app/EventSink.h"
 #include "engine/app/GameTime.h"
 #include "engine/app/MainLoopQueue.h"
 #include "engine/app/RenderPass.h"
 #include "engine/app/ServiceRegistry.h"
-#include "engine/app/Signal.h"
 
 #include <cstdint>
 #include <memory>
@@ -97,8 +97,8 @@ class App {
     // the Update of the frame that delivered the event.
     std::uint64_t InputFrame() const { return time_.frameCount + (readingEvents_ ? 1 : 0); }
     // Sinks are asked highest priority first; equal priorities in the order
-    // they were added. The sink stays registered while the Connection lives.
-    [[nodiscard]] Connection AddEventSink(EventSink& sink, int priority = 0);
+    // they were added. The sink stays registered while the Subscription lives.
+    [[nodiscard]] Subscription AddEventSink(EventSink& sink, int priority = 0);
     // At most one render pass; null removes it.
     void SetRenderPass(RenderPass* pass) { renderPass_ = pass; }
 

@@ -35,9 +35,9 @@
 // the wheel is the part of this frame's wheel that no scroll view took.
 #pragma once
 
-#include "data/observable/Subscription.h"
+#include "base/Signal.h"
+#include "base/Subscription.h"
 #include "economy/KitchenLayout.h"
-#include "engine/app/Signal.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineId.h"
 #include "engine/scene/Component.h"
