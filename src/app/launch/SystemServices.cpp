@@ -53,6 +53,7 @@ void SystemServices::ProvideTo(engine::App& app) {
     services.Provide<Random>(random);
     services.Provide(*urls);
     services.Provide(summary);
+    services.Provide<platform::LocalNotifications>(notifications);
 }
 
 void ApplySafeArea(const engine::Settings& settings, engine::Screen& screen) {

@@ -1,6 +1,6 @@
 // SystemServices: the services every run has (the data folder, settings,
 // preferences, device facts, the random source, the wall clock, the link
-// opener and the run's summary), owned for the length of the run and
+// opener, the local notifications and the run's summary), owned for the length of the run and
 // provided to the app. A headless run gets a virtual wall clock that moves
 // with game time and starts at --now, and a link opener that only records.
 #pragma once
@@ -15,6 +15,7 @@
 #include "engine/system/Storage.h"
 #include "engine/system/VirtualClock.h"
 #include "platform/links/UrlOpener.h"
+#include "platform/notifications/RecordingLocalNotifications.h"
 
 #include <memory>
 #include <string_view>
@@ -41,6 +42,8 @@ struct SystemServices {
     // Set in headless runs, where the clock is virtual.
     engine::VirtualClock* virtualClock = nullptr;
     std::unique_ptr<platform::UrlOpener> urls;
+    // A desktop has no notification tray: the stand-in keeps what a phone would.
+    platform::RecordingLocalNotifications notifications;
     RunSummary summary;
 };
 
