@@ -20,11 +20,9 @@ class TempDataFolder {
   public:
     TempDataFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // The process id keeps two runs of the same test (two checkouts on
-        // one machine) out of each other's folder.
-        path_ = std::filesystem::temp_directory_path() /
-                ("mg-" + std::to_string(::getpid()) + "-" + std::string(info->test_suite_name()) +
-                 "-" + info->name());
+        path_ =
+            std::filesystem::temp_directory_path() / ("mg-" + std::to_string(::getpid()) + "-" +
+                                                      info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(path_);
         storage_ = std::make_unique<engine::Storage>(engine::Storage::Open(path_).Value());
     }
