@@ -3,7 +3,9 @@
 // another record's JSON, which would read "whole" into any record and, taken
 // as the player's save, would be saved over the good backup.
 //
-// Newer members are not listed: a save from before them is still a save.
+// One member each, the one that holds what the record is for: newer members
+// are not listed, since a save from before them is still a save, and a
+// hand-trimmed file that keeps the player's cash still loads.
 #pragma once
 
 #include "data/records/Economy.h"
@@ -16,10 +18,9 @@
 namespace mg {
 
 namespace required_save_members {
-inline constexpr std::string_view kEconomy[] = {"netWorth", "superCash", "marketStatsData",
-                                                "deliveryStatsData"};
+inline constexpr std::string_view kEconomy[] = {"netWorth"};
 inline constexpr std::string_view kWorkstations[] = {"workstationList"};
-inline constexpr std::string_view kGameSettings[] = {"userId", "firstTutorialFinished"};
+inline constexpr std::string_view kGameSettings[] = {"userId"};
 }  // namespace required_save_members
 
 template <class R>
