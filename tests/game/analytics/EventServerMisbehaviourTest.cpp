@@ -110,6 +110,16 @@ class Gate {
         open_ = true;
         changed_.notify_all();
     }
+    // A hold that outlasts one wait (a response dripped over many).
+    void Begin() {
+        std::lock_guard lock(mutex_);
+        ++held_;
+        changed_.notify_all();
+    }
+    void End() {
+        std::lock_guard lock(mutex_);
+        --held_;
+    }
     int Held() const {
         std::lock_guard lock(mutex_);
         return held_;
@@ -171,11 +181,16 @@ class MisbehavingServerTest : public ::testing::TestWithParam<ServerCase> {
                 res.status = 200;
                 return;
             case Misbehaviour::DripsBytes:
-                res.set_chunked_content_provider("application/json",
-                                                 [this](std::size_t, httplib::DataSink& sink) {
-                                                     gate_.Hold(200ms);
-                                                     return !gate_.Open() && sink.write(" ", 1);
-                                                 });
+                // The whole drip counts as held, not only the waits between
+                // its bytes, so no frame falls between two of them.
+                gate_.Begin();
+                res.set_chunked_content_provider(
+                    "application/json",
+                    [this](std::size_t, httplib::DataSink& sink) {
+                        gate_.Hold(200ms);
+                        return !gate_.Open() && sink.write(" ", 1);
+                    },
+                    [this](bool) { gate_.End(); });
                 return;
             case Misbehaviour::NoListener:
                 return;
