@@ -14,6 +14,10 @@
 #include "engine/ui/UiRect.h"
 #include "game/game/CoreServices.h"
 #include "game/game/Game.h"
+#include "services/ads/AdBackends.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/DesktopAd.h"
+#include "services/ads/NimbusStartup.h"
 #include "simulation/visuals/PictureAliases.h"
 
 #include <string>
@@ -43,6 +47,17 @@ class WorldSummary final : public engine::Component {
     Subscription world_;
     Subscription cash_;
 };
+
+// The ad controller with its backends, the exchange's start-up and the
+// desktop's full-screen ad. The backends come first on the node: they must
+// exist before the exchange is initialised and the controller starts.
+void BuildAds(engine::Scene& scene) {
+    Node& ads = scene.CreateNode("AdsManager");
+    ads.AddComponent<AdBackends>();
+    ads.AddComponent<NimbusInterstitialTest>();
+    ads.AddComponent<AdsManager>();
+    BuildDesktopAd(scene, ads);
+}
 
 }  // namespace
 
@@ -74,6 +89,8 @@ void BuildMainScene(engine::SceneBuilder& builder) {
     auto& text = summary.AddComponent<engine::Text>("", 40.0f, engine::FontWeight::Bold);
     text.SetColor(palette::kCocoa);
     summary.AddComponent<WorldSummary>();
+
+    BuildAds(scene);
 }
 
 void RegisterStartupScenes(engine::SceneManager& scenes) {
