@@ -1,0 +1,91 @@
+// A rewarded ad asked for as a player does, on the real boot and main
+// scenes, through the headless view and the script runner: a button on the
+// main canvas wired to the ad port (the features' own buttons come with
+// their screens), the desktop exchange's DesktopAd over the kitchen, a
+// wait, the reward; a no-bid request; a still closed by its button.
+#include "app/headless/FrameDriver.h"
+#include "app/headless/ViewProbe.h"
+#include "app/script/ScriptParser.h"
+#include "app/script/ScriptRunner.h"
+#include "engine/render/GameView.h"
+#include "engine/ui/Widgets.h"
+#include "game/ports/AdPort.h"
+#include "scenes/StartupHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace mg {
+namespace {
+
+nlohmann::json AdSceneSettings() {
+    auto settings = testing::StartupSettings(R"({"outcome":"silence"})");
+    settings["ads"] = nlohmann::json::parse(R"({"networkCode": "1234",
+        "exchange": {"backend": "desktop", "outcome": "video", "videoSeconds": 15},
+        "network": {"rewardedLoad": "loaded", "interstitialLoad": "loaded"}})");
+    settings["nimbus"] = nlohmann::json::parse(R"({"publisherKey": "p", "apiKey": "a",
+        "fbAppId": "f", "appName": "Marlowgate", "domain": "zorvik.games", "storeUrl": "",
+        "testMode": true})");
+    return settings;
+}
+
+Result<std::vector<ScriptCommand>> LoadScript(const char* name) {
+    std::ifstream in(std::string(MARLOWGATE_SOURCE_DIR) + "/tests/scenes/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return ParseScript(text.str(), name);
+}
+
+// The stand-in of a feature's ad button: asks the port, counts what comes back.
+void AddWatchButton(engine::App& app, engine::Node& canvas, int& rewards, int& closes) {
+    auto& button = engine::widgets::LabelButton(canvas, "WatchAdForTest", {520.0f, 100.0f},
+                                                "rewards 0 closes 0",
+                                                engine::widgets::ButtonStyle::Reward, 34.0f);
+    auto* label = button.GetNode().Find("Label")->GetComponent<engine::Text>();
+    auto show = [&, label] {
+        label->SetText("rewards " + std::to_string(rewards) + " closes " + std::to_string(closes));
+    };
+    button.OnTap = [&app, &rewards, &closes, show] {
+        auto* ads = app.Services().Find<AdPort>();
+        ASSERT_NE(ads, nullptr);
+        ads->UserChoseToWatchAd(
+            "ReduceUnlockWorkstation:Hot Dog", [&rewards, show] { ++rewards, show(); },
+            [&closes, show] { ++closes, show(); });
+    };
+}
+
+TEST(RewardedAdScene, APlayerWatchesAVideoThenMeetsANoBidAndAStill) {
+    testing::TempDataFolder folder;
+    testing::StartupHarness h(folder.Path(), AdSceneSettings());
+    engine::GameViewOptions options;
+    options.offscreen = true;
+    options.offscreenWidth = 450;
+    options.offscreenHeight = 800;
+    options.assets = engine::AssetFolder(MARLOWGATE_ASSET_DIR);
+    options.audio.openDevice = false;
+    engine::GameView view(h.app, options);
+    h.app.SetRenderPass(nullptr);
+    h.Boot();
+    h.Seconds(4.5);
+    auto* canvas = h.Find("MainCanvas");
+    ASSERT_NE(canvas, nullptr) << "the main scene is up";
+    int rewards = 0;
+    int closes = 0;
+    AddWatchButton(h.app, *canvas, rewards, closes);
+
+    auto script = LoadScript("rewarded_ad.mgs");
+    ASSERT_TRUE(script) << script.Message();
+    FrameDriver driver(h.app, h.clock);
+    ViewProbe probe(h.app, view);
+    ScriptRunner runner(driver, h.settings, probe, "rewarded_ad.mgs");
+    const auto outcome = runner.Run(script.Value());
+    EXPECT_FALSE(outcome.Failed()) << outcome.message;
+    EXPECT_EQ(rewards, 2);
+    EXPECT_EQ(closes, 3);
+    EXPECT_TRUE(h.app.IsFocused()) << "the ad gave the focus back";
+}
+
+}  // namespace
+}  // namespace mg
