@@ -8,7 +8,7 @@
 #include "app/script/ScriptParser.h"
 #include "app/script/ScriptRunner.h"
 #include "engine/render/GameView.h"
-#include "engine/ui/Widgets.h"
+#include "game/look/Widgets.h"
 #include "game/ports/AdPort.h"
 #include "scenes/StartupHarness.h"
 
@@ -40,9 +40,8 @@ Result<std::vector<ScriptCommand>> LoadScript(const char* name) {
 
 // The stand-in of a feature's ad button: asks the port, counts what comes back.
 void AddWatchButton(engine::App& app, engine::Node& canvas, int& rewards, int& closes) {
-    auto& button = engine::widgets::LabelButton(canvas, "WatchAdForTest", {520.0f, 100.0f},
-                                                "rewards 0 closes 0",
-                                                engine::widgets::ButtonStyle::Reward, 34.0f);
+    auto& button = widgets::LabelButton(canvas, "WatchAdForTest", {520.0f, 100.0f},
+                                        "rewards 0 closes 0", widgets::ButtonStyle::Reward, 34.0f);
     auto* label = button.GetNode().Find("Label")->GetComponent<engine::Text>();
     auto show = [&, label] {
         label->SetText("rewards " + std::to_string(rewards) + " closes " + std::to_string(closes));

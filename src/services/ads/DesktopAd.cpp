@@ -1,7 +1,6 @@
 #include "services/ads/DesktopAd.h"
 
 #include "engine/app/App.h"
-#include "engine/render/Palette.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -9,13 +8,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiRect.h"
+#include "game/look/Palette.h"
 
 #include <algorithm>
 
 namespace mg {
 namespace {
 
-namespace palette = engine::palette;
 using engine::FontWeight;
 using engine::Node;
 using engine::Vec2;
@@ -81,6 +80,7 @@ void BuildCard(Node& root) {
 engine::Slider& BuildProgress(Node& root) {
     Node& bar = Place(root, "Progress", {540.0f, 40.0f}, {0.0f, -310.0f});
     auto& slider = bar.AddComponent<engine::Slider>();
+    slider.SetColor(palette::kBarFill);
     slider.SetTrackColour(palette::kBarTrack);
     slider.SetFillInset(5.0f);
     return slider;
