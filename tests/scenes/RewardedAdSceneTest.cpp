@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -55,6 +56,15 @@ void AddWatchButton(engine::App& app, engine::Node& canvas, int& rewards, int& c
     };
 }
 
+// A button under the ad, to see that the ad takes the taps.
+void AddTapCounter(engine::Node& canvas, int& taps) {
+    auto& button = widgets::LabelButton(canvas, "TapCounter", {300.0f, 90.0f}, "taps 0",
+                                        widgets::ButtonStyle::Neutral, 32.0f);
+    button.GetNode().SetLocalPosition(0.0f, -200.0f);
+    auto* label = button.GetNode().Find("Label")->GetComponent<engine::Text>();
+    button.OnTap = [&taps, label] { label->SetText("taps " + std::to_string(++taps)); };
+}
+
 TEST(RewardedAdScene, APlayerWatchesAVideoThenMeetsANoBidAndAStill) {
     testing::TempDataFolder folder;
     testing::StartupHarness h(folder.Path(), AdSceneSettings());
@@ -73,14 +83,27 @@ TEST(RewardedAdScene, APlayerWatchesAVideoThenMeetsANoBidAndAStill) {
     int rewards = 0;
     int closes = 0;
     AddWatchButton(h.app, *canvas, rewards, closes);
+    int taps = 0;
+    AddTapCounter(*canvas, taps);
 
     auto script = LoadScript("rewarded_ad.mgs");
     ASSERT_TRUE(script) << script.Message();
     FrameDriver driver(h.app, h.clock);
     ViewProbe probe(h.app, view);
     ScriptRunner runner(driver, h.settings, probe, "rewarded_ad.mgs");
-    const auto outcome = runner.Run(script.Value());
+    // Played in two halves, to look at the window's focus while the video shows.
+    const auto& commands = script.Value();
+    const auto shot = std::find_if(commands.begin(), commands.end(), [](const ScriptCommand& c) {
+        return std::holds_alternative<ScreenshotCommand>(c.action);
+    });
+    ASSERT_NE(shot, commands.end());
+    const auto split = std::next(shot);
+    const auto during = runner.Run({commands.begin(), split});
+    ASSERT_FALSE(during.Failed()) << during.message;
+    EXPECT_FALSE(h.app.IsFocused()) << "a full-screen ad holds the focus";
+    const auto outcome = runner.Run({split, commands.end()});
     EXPECT_FALSE(outcome.Failed()) << outcome.message;
+    EXPECT_EQ(taps, 1);
     EXPECT_EQ(rewards, 2);
     EXPECT_EQ(closes, 3);
     EXPECT_TRUE(h.app.IsFocused()) << "the ad gave the focus back";
