@@ -241,6 +241,30 @@ TEST(AdsManagerTest, ImpressionPurchasesFollowTheCountryThenTheCampaign) {
     EXPECT_FALSE(AdsManager::ValidCountry("Germany")) << "the table holds lower case";
 }
 
+TEST(AdsManagerTest, TheBannerAsksForA320By50AtTheTopAndLogsWhatItHears) {
+    testing::AdsHarness h;
+    engine::LogCapture log;
+    h.Ads().ShowNimbusBanner();
+    std::optional<platform::java::JavaCall> request;
+    for (const auto& call : h.Exchange().Calls()) {
+        if (call.method == "forBannerAd") {
+            request = call;
+        }
+    }
+    ASSERT_TRUE(request);
+    ASSERT_EQ(request->args.size(), 3u);
+    EXPECT_EQ(request->args[0], platform::java::JavaValue("banner_placement_id"));
+    EXPECT_EQ(request->args[1].AsObject(),
+              h.Exchange()
+                  .GetStaticField("com.adsbynimbus.openrtb.request.Format", "BANNER_320_50")
+                  .AsObject());
+    EXPECT_EQ(request->args[2], platform::java::JavaValue(4)) << "the exchange's Header code";
+    EXPECT_TRUE(log.Contains("OnAdResponse: static /  / desktop"));
+    EXPECT_TRUE(log.Contains("OnAdRendered"));
+    EXPECT_TRUE(log.Contains("OnAdEvent: Impression"));
+    EXPECT_TRUE(h.screen.shown.empty()) << "a banner is not a full-screen ad";
+}
+
 TEST(AdsManagerTest, NoKeyReachesTheLog) {
     engine::LogCapture log;
     {

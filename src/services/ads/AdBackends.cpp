@@ -6,6 +6,10 @@
 #include "platform/java/NoJavaBridge.h"
 #include "services/nimbus/NimbusRuntime.h"
 
+#ifdef MARLOWGATE_JNI
+#include "platform/java/jni/JniJavaBridge.h"
+#endif
+
 #include <spdlog/spdlog.h>
 
 namespace mg {
@@ -27,6 +31,22 @@ std::optional<nimbus::NimbusSettings> ReadNimbusSettings(const engine::Settings&
     return read;
 }
 
+// The JVM this process already runs (an Android app's), through JNI; the
+// "none" backend when there is none or the build has no JNI.
+std::unique_ptr<platform::java::JavaBridge> JniBackend() {
+#ifdef MARLOWGATE_JNI
+    JavaVM* vm = nullptr;
+    jsize count = 0;
+    if (JNI_GetCreatedJavaVMs(&vm, 1, &count) == JNI_OK && count > 0) {
+        return std::make_unique<platform::java::JniJavaBridge>(vm);
+    }
+    spdlog::warn("ads.exchange.backend jni: no Java VM runs in this process");
+#else
+    spdlog::warn("ads.exchange.backend jni: this build has no JNI (MARLOWGATE_JNI)");
+#endif
+    return std::make_unique<platform::java::NoJavaBridge>();
+}
+
 }  // namespace
 
 void AdBackends::Awake() {
@@ -39,6 +59,8 @@ void AdBackends::Awake() {
         settings ? settings->GetString("ads.exchange.backend", "desktop") : "desktop";
     if (backend == "none") {
         bridge_ = std::make_unique<platform::java::NoJavaBridge>();
+    } else if (backend == "jni") {
+        bridge_ = JniBackend();
     } else {
         if (backend != "desktop") {
             spdlog::warn("Unknown ads.exchange.backend \"{}\"; using the desktop exchange",

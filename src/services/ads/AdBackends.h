@@ -2,9 +2,11 @@
 // the exchange bridge talks to and the ad network, each chosen and set up
 // from the settings, ticked every frame and provided to the app.
 //
-//   ads.exchange.backend   desktop | none   (desktop)
+//   ads.exchange.backend   desktop | none | jni   (desktop)
 //     desktop: the in-process exchange, shown on DesktopAd;
-//     none:    no Java runtime, as a machine without the SDK is.
+//     none:    no Java runtime, as a machine without the SDK is;
+//     jni:     the process's own Java VM (an Android build with
+//              MARLOWGATE_JNI); "none" without one.
 //   nimbus.*               the exchange's "NimbusSettings"
 //
 // It comes first on the AdsManager node, so the backends exist before the
