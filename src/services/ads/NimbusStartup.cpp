@@ -1,6 +1,7 @@
 #include "services/ads/NimbusStartup.h"
 
 #include "services/nimbus/Nimbus.h"
+#include "services/nimbus/NimbusRuntime.h"
 
 #include <spdlog/spdlog.h>
 
@@ -20,7 +21,11 @@ void NimbusStartup::Update(double dt) {
     waited_ += dt;
     if (waited_ >= kSettleSeconds) {
         settled_ = true;
-        spdlog::info("Nimbus: initialised");
+        if (nimbus::NimbusRuntime::OnAndroid()) {
+            spdlog::info("Nimbus: initialised");
+        } else {
+            spdlog::info("Nimbus: no Java runtime, so no exchange ads");
+        }
     }
 }
 
