@@ -108,6 +108,35 @@ TEST(AdsManagerTest, AnAdEndingWithoutARewardClosesOnceAndAdmitsTheNext) {
     }
 }
 
+TEST(AdsManagerTest, ARequestAdmittedWhileAPaidAdStaysUpKeepsEachCloseCallbackApart) {
+    testing::AdsHarness h;
+    h.Seconds(2.5);  // the start-up has initialised the exchange
+    // A renderer that leaves a finished video up until it is closed.
+    h.Exchange().CallStatic("com.adsbynimbus.render.BlockingAdRenderer", "setDismissOnComplete",
+                            {false});
+    int firstClosed = 0;
+    int secondClosed = 0;
+    h.Ads().UserChoseToWatchAd(
+        "idleCashBoost", [&] { ++h.rewards; }, [&] { ++firstClosed; });
+    h.Seconds(16.0);
+    ASSERT_EQ(h.rewards, 1);
+    ASSERT_TRUE(h.screen.showing);
+    ASSERT_TRUE(h.Ads().CanShowNextAd) << "a paid request admits the next";
+    auto closeFirst = h.screen.close;
+    h.Ads().UserChoseToWatchAd(
+        "delivery2xBoost", [&] { ++h.rewards; }, [&] { ++secondClosed; });
+    closeFirst();
+    h.Seconds(0.3);
+    EXPECT_EQ(firstClosed, 1);
+    EXPECT_EQ(secondClosed, 0);
+    h.Seconds(16.0);
+    h.screen.close();
+    h.Seconds(0.3);
+    EXPECT_EQ(h.rewards, 2);
+    EXPECT_EQ(firstClosed, 1);
+    EXPECT_EQ(secondClosed, 1);
+}
+
 TEST(AdsManagerTest, WithoutAJavaRuntimeARequestIsOverAtOnce) {
     auto settings = testing::AdsSettings();
     settings["ads"]["exchange"]["backend"] = "none";

@@ -150,7 +150,8 @@ void AdsManager::UserChoseToWatchAd(const std::string& eventName) {
     EventLogger::LogEvent("RewardTapped-Nimbus:" + eventName);
     CanShowNextAd = false;
     const int request = ++lastRequest_;
-    request_ = request;
+    // Its close callback is the one registered now, whoever asks next.
+    openRequests_[request] = ClosedInterstitial;
 
     auto request_ad = nimbus::NimbusRequest::ForInterstitialAd("interstitial_id");
     if (!request_ad) {
@@ -174,7 +175,7 @@ void AdsManager::UserChoseToWatchAd(const std::string& eventName) {
         });
     };
     hooks.CollectReward = [this, request] {
-        if (request_ == request) {
+        if (openRequests_.contains(request)) {
             NimbusRewardCollect();
         }
     };
@@ -200,12 +201,13 @@ void AdsManager::NimbusRewardCollect() {
 }
 
 void AdsManager::RequestOver(int request) {
-    if (request_ != request) {
+    const auto open = openRequests_.find(request);
+    if (open == openRequests_.end()) {
         return;  // already over
     }
-    request_ = 0;
+    pendingCloses_.push_back({kClosedCallbackDelaySeconds, std::move(open->second)});
+    openRequests_.erase(open);
     CanShowNextAd = true;
-    pendingCloses_.push_back({kClosedCallbackDelaySeconds, ClosedInterstitial});
 }
 
 void AdsManager::Update(double dt) {

@@ -31,6 +31,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace mg {
 
@@ -94,8 +95,10 @@ class AdsManager final : public engine::Component, public AdPort {
     std::unique_ptr<platform::RewardedAd> rewarded_;
     std::unique_ptr<platform::InterstitialAd> interstitial_;
     Observable<bool> rewardedIsLoaded_{false};
-    // The rewarded request in progress (0: none); ends are matched to it.
-    int request_ = 0;
+    // Rewarded requests not over yet, by number, with their close callbacks.
+    // Usually one; a second is admitted once the first has paid, while its
+    // ad may still be on screen.
+    std::map<int, CloseInterstitialSuccess> openRequests_;
     int lastRequest_ = 0;
     struct PendingClose {
         double left = 0.0;
