@@ -101,12 +101,14 @@ TEST(RewardedAdScene, APlayerWatchesAVideoThenMeetsANoBidAndAStill) {
     const auto during = runner.Run({commands.begin(), split});
     ASSERT_FALSE(during.Failed()) << during.message;
     EXPECT_FALSE(h.app.IsFocused()) << "a full-screen ad holds the focus";
+    EXPECT_FALSE(h.Records().gameSettings.canTapInGame.Value()) << "and covers the kitchen";
     const auto outcome = runner.Run({split, commands.end()});
     EXPECT_FALSE(outcome.Failed()) << outcome.message;
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(rewards, 2);
     EXPECT_EQ(closes, 3);
     EXPECT_TRUE(h.app.IsFocused()) << "the ad gave the focus back";
+    EXPECT_TRUE(h.Records().gameSettings.canTapInGame.Value());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "services/ads/AdBackends.h"
 
 #include "engine/app/App.h"
+#include "engine/system/DeviceInfo.h"
+#include "engine/system/Settings.h"
 #include "game/game/CoreServices.h"
 #include "platform/java/DesktopExchange.h"
 #include "platform/java/NoJavaBridge.h"
@@ -91,7 +93,7 @@ void AdBackends::Awake() {
 }
 
 void AdBackends::OnDestroy() {
-    tick_.Disconnect();
+    tick_.Reset();
     auto& services = GetApp().Services();
     if (services.Find<platform::AdNetwork>() == network_.get()) {
         services.Withdraw<platform::AdNetwork>();

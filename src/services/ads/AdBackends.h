@@ -13,7 +13,7 @@
 // exchange is initialised and before the controller starts.
 #pragma once
 
-#include "engine/app/Signal.h"
+#include "base/Subscription.h"
 #include "engine/scene/Component.h"
 #include "platform/ads/DesktopAdNetwork.h"
 #include "platform/java/JavaBridge.h"
@@ -40,7 +40,7 @@ class AdBackends final : public engine::Component {
     std::unique_ptr<platform::java::JavaBridge> bridge_;
     platform::java::DesktopExchange* exchange_ = nullptr;
     std::unique_ptr<platform::DesktopAdNetwork> network_;
-    engine::Connection tick_;
+    Subscription tick_;
 };
 
 }  // namespace mg

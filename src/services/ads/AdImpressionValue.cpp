@@ -7,6 +7,7 @@
 #include "game/analytics/EventLogger.h"
 #include "game/game/CoreServices.h"
 #include "game/game/NotThreadSafePlayerPref.h"
+#include "platform/analytics/AppEventsService.h"
 #include "services/ads/AdsManager.h"
 
 #include <algorithm>

@@ -1,8 +1,10 @@
 #include "services/ads/AdsManager.h"
 
 #include "engine/app/App.h"
+#include "engine/system/Settings.h"
 #include "game/analytics/EventLogger.h"
 #include "game/game/CoreServices.h"
+#include "platform/analytics/AppEventsService.h"
 #include "services/ads/AdsListeners.h"
 #include "services/nimbus/Format.h"
 #include "services/nimbus/NimbusAdManager.h"

@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiRect.h"
+#include "game/game/CoreServices.h"
+#include "game/game/GameRecords.h"
 #include "game/look/Palette.h"
 
 #include <algorithm>
@@ -136,6 +138,9 @@ void DesktopAdScreen::Show(const std::string& title, int secondsLeft,
     parts_.root->SetActive(true);
     if (!showing_) {
         showing_ = true;
+        if (const auto* core = GetApp().Services().Find<CoreServices>()) {
+            cover_ = core->records.tapGate.Hold("ad");
+        }
         GetApp().SetFocused(false);
     }
 }
@@ -154,6 +159,7 @@ void DesktopAdScreen::Hide() {
     onClose_ = nullptr;
     if (showing_) {
         showing_ = false;
+        cover_.Release();
         GetApp().SetFocused(true);
     }
 }

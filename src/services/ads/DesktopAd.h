@@ -6,7 +6,8 @@
 // reacts, dialogs included), a card with the kind of ad ("Video", "Still",
 // "Interstitial"), a picture, a progress bar, the seconds left and a close
 // button. While it shows, the game's window counts as unfocused, as a phone's
-// game is while a full-screen ad covers it.
+// game is while a full-screen ad covers it, and it holds a cover of the tap
+// gate, so nothing of the kitchen answers a drag or a tap either.
 //
 // DesktopAdScreen is the AdScreen the stand-ins find in the app's services;
 // it lives on an always-active node and shows or hides the canvas.
@@ -14,6 +15,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/game/TapGate.h"
 #include "platform/ads/AdScreen.h"
 
 #include <functional>
@@ -58,6 +60,7 @@ class DesktopAdScreen final : public engine::Component, public platform::AdScree
     std::function<void()> onClose_;
     bool showing_ = false;
     int totalSeconds_ = 0;
+    TapGate::Cover cover_;
 };
 
 // Builds the hidden "DesktopAd" canvas and puts its screen on `host`.
