@@ -33,6 +33,16 @@ AdsManager* AdsManager::Instance() {
 void AdsManager::Awake() {
     live = this;
     GetApp().Services().Provide<AdPort>(*this);
+    // Made here, on the main thread, and only copied by the SDK's threads:
+    // it holds the queue, which lives as long as the app, and a weak ref, so
+    // a callback after a scene change finds this manager gone and does nothing.
+    post_ = [self = GetRef(), loop = &GetApp().MainLoop()](std::function<void()> step) {
+        loop->Post([self, step = std::move(step)] {
+            if (self.Get() != nullptr && step) {
+                step();
+            }
+        });
+    };
 }
 
 void AdsManager::OnDestroy() {
@@ -52,12 +62,7 @@ std::string AdsManager::AdUnitPath(const char* kind) const {
 }
 
 void AdsManager::Post(std::function<void()> step) {
-    auto self = GetRef();
-    GetApp().MainLoop().Post([self, step = std::move(step)] {
-        if (self.Get() != nullptr && step) {
-            step();
-        }
-    });
+    post_(std::move(step));
 }
 
 // --- start-up ---
@@ -167,15 +172,7 @@ void AdsManager::UserChoseToWatchAd(const std::string& eventName) {
         }
     }
     RewardedRequestHooks hooks;
-    // The SDK may call after this manager is gone (a scene change): the hook
-    // holds only the queue, which lives as long as the app, and a weak ref.
-    hooks.post = [self = GetRef(), loop = &GetApp().MainLoop()](std::function<void()> step) {
-        loop->Post([self, step = std::move(step)] {
-            if (self.Get() != nullptr && step) {
-                step();
-            }
-        });
-    };
+    hooks.post = post_;
     hooks.CollectReward = [this, request] {
         if (openRequests_.contains(request)) {
             NimbusRewardCollect();

@@ -92,6 +92,8 @@ class AdsManager final : public engine::Component, public AdPort {
     void Post(std::function<void()> step);
     std::string AdUnitPath(const char* kind) const;
 
+    // Hands a step to the main loop; safe from any thread.
+    std::function<void(std::function<void()>)> post_;
     std::unique_ptr<platform::RewardedAd> rewarded_;
     std::unique_ptr<platform::InterstitialAd> interstitial_;
     Observable<bool> rewardedIsLoaded_{false};
