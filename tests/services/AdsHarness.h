@@ -62,7 +62,11 @@ class AdsHarness : public CoreHarness {
         app.Scenes().LoadSceneNow("Ads");
         Frames(1);
     }
-    ~AdsHarness() { nimbus::NimbusRuntime::Reset(); }
+    ~AdsHarness() {
+        // The screen goes before the app's scene, whose stand-ins must not find it.
+        app.Services().Withdraw<platform::AdScreen>();
+        nimbus::NimbusRuntime::Reset();
+    }
 
     AdsManager& Ads() {
         return *app.Scenes().Active().Find("AdsManager")->GetComponent<AdsManager>();

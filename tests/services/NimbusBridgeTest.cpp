@@ -83,7 +83,8 @@ TEST_F(NimbusBridgeTest, WithoutJavaEverythingAnswersNothingAndNothingRaises) {
 TEST_F(NimbusBridgeTest, AnUnknownEventIsUnsupported) {
     UseDesktop();
     auto listener = std::make_shared<EventListener>();
-    auto proxy = dynamic_cast<platform::java::DesktopProxy*>(listener->Proxy().get());
+    const platform::java::JavaRef held = listener->Proxy();  // as the SDK holds it
+    auto* proxy = dynamic_cast<platform::java::DesktopProxy*>(held.get());
     ASSERT_NE(proxy, nullptr);
     proxy->Invoke("onAdEvent", {platform::java::JavaRef(platform::java::MakeObject("x.Unknown"))});
     proxy->Invoke("onAdEvent", {exchange_.GetStaticField(nimbus::kAdEventClass, "THIRD_QUARTILE")});

@@ -93,13 +93,9 @@ class DesktopInterstitialAd final : public InterstitialAd, public TimedAd {
     explicit DesktopInterstitialAd(std::shared_ptr<Ticker> ticker) : ticker_(std::move(ticker)) {
         ticker_->ads.push_back(this);
     }
+    // Leaves the screen alone: an ad goes with its scene, as the screen does.
     ~DesktopInterstitialAd() override {
         ticker_->Remove(this);
-        if (showing_) {
-            if (auto* screen = ticker_->Screen()) {
-                screen->Hide();
-            }
-        }
         *alive_ = false;
     }
 

@@ -29,6 +29,7 @@ void DesktopExchange::ShowInline(const JavaRef& listener) {
     auto listeners = MakeObject(std::string(kList));
     auto controller = WithFields(
         kController, {{"duration", 0.0f}, {"volume", 0}, {"listeners", JavaRef(listeners)}});
+    inlineControllers_.push_back(controller);
     InvokeProxy(listener, "onAdRendered", {JavaRef(controller)});
     for (auto event : {"LOADED", "IMPRESSION"}) {
         for (const auto& proxy : std::vector<JavaRef>(listeners->elements)) {
@@ -165,6 +166,16 @@ void DesktopExchange::Destroy(BlockingRequest& ad) {
         screen->Hide();
     }
     Emit(ad, "DESTROYED");
+    DropListeners(ad.controller);
+}
+
+// A destroyed controller lets its listeners go, as the SDK's does. Here that
+// also breaks the ring controller → listener → controller, which Java's
+// collector would find but shared ownership never frees.
+void DesktopExchange::DropListeners(const JavaRef& controller) {
+    if (auto* list = AsDesktop(Field(controller, "listeners").AsObject())) {
+        list->elements.clear();
+    }
 }
 
 DesktopExchange::BlockingRequest* DesktopExchange::ForController(const JavaRef& controller) {

@@ -13,13 +13,15 @@ DesktopExchange::DesktopExchange(Config config)
       constants_(std::make_unique<Constants>()),
       activity_(MakeObject(std::string(kActivity))) {}
 
+// Every ad still up goes with the exchange. The screen is not touched: the
+// exchange goes with its scene, and so does the screen, which may already be
+// gone.
 DesktopExchange::~DesktopExchange() {
-    for (auto& ad : requests_) {
-        if (ad->stage == BlockingRequest::Stage::Playing) {
-            if (auto* screen = Screen()) {
-                screen->Hide();
-            }
-        }
+    for (const auto& ad : requests_) {
+        DropListeners(ad->controller);
+    }
+    for (const auto& controller : inlineControllers_) {
+        DropListeners(controller);
     }
 }
 

@@ -97,6 +97,7 @@ class DesktopExchange final : public JavaBridge {
     void Emit(const BlockingRequest& ad, std::string_view event);
     void Destroy(BlockingRequest& ad);
     BlockingRequest* ForController(const JavaRef& controller);
+    static void DropListeners(const JavaRef& controller);
     void RefreshScreen(const BlockingRequest& ad);
     AdScreen* Screen() const;
 
@@ -104,6 +105,8 @@ class DesktopExchange final : public JavaBridge {
     std::unique_ptr<Constants> constants_;
     std::vector<JavaCall> calls_;
     std::vector<std::unique_ptr<BlockingRequest>> requests_;
+    // The banners shown, which stay up for as long as the exchange.
+    std::vector<JavaRef> inlineControllers_;
     std::shared_ptr<DesktopObject> activity_;
     std::map<std::string, JavaValue, std::less<>> nimbus_;
     bool initialized_ = false;
