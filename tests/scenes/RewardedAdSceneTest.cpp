@@ -1,8 +1,8 @@
-// A rewarded ad asked for as a player does, on the real boot and main
-// scenes, through the headless view and the script runner: a button on the
-// main canvas wired to the ad port (the features' own buttons come with
-// their screens), the desktop exchange's DesktopAd over the kitchen, a
-// wait, the reward; a no-bid request; a still closed by its button.
+// A rewarded ad on the real boot and main scenes, through the headless view
+// and the script runner, from a plain button wired to the ad port (the
+// offline dialog's own path plays in tests/e2e/ads_offline.mgs): the desktop
+// exchange's DesktopAd over the kitchen, taking its taps, focus and tap gate,
+// a wait, the reward; a no-bid request; a still closed by its button.
 #include "app/headless/FrameDriver.h"
 #include "app/headless/ViewProbe.h"
 #include "app/script/ScriptParser.h"
