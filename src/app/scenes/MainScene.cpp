@@ -11,6 +11,10 @@
 #include "game/game/Game.h"
 #include "game/game/GameRecords.h"
 #include "idle/IdleScene.h"
+#include "services/ads/AdBackends.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/DesktopAd.h"
+#include "services/ads/NimbusStartup.h"
 #include "simulation/visuals/PictureAliases.h"
 #include "ui/dialogs/DialogStack.h"
 #include "ui/dialogs/DialogTapBinding.h"
@@ -22,6 +26,21 @@
 namespace mg {
 
 using engine::Node;
+
+namespace {
+
+// The ad controller with its backends, the exchange's start-up and the
+// desktop's full-screen ad. The backends come first on the node: they must
+// exist before the exchange is initialised and the controller starts.
+void BuildAds(engine::Scene& scene) {
+    Node& ads = scene.CreateNode("AdsManager");
+    ads.AddComponent<AdBackends>();
+    ads.AddComponent<NimbusInterstitialTest>();
+    ads.AddComponent<AdsManager>();
+    BuildDesktopAd(scene, ads);
+}
+
+}  // namespace
 
 void BuildMainScene(engine::SceneBuilder& builder) {
     engine::Scene& scene = builder.GetScene();
@@ -51,6 +70,8 @@ void BuildMainScene(engine::SceneBuilder& builder) {
     CoreServices& core = app.Services().Get<CoreServices>();
     RegisterCrewDialogs(dialogs, core.records.economy, core.records.gameSettings, {});
     BuildIdle(scene, canvas);
+
+    BuildAds(scene);
 }
 
 void RegisterStartupScenes(engine::SceneManager& scenes) {

@@ -273,11 +273,6 @@ TEST_F(GameTest, PauseSavesAndResumeReportsTheSession) {
 
     h_.app.EnterForeground();
     h_.Frames(1);
-    // The logger hands the client one event at a time, each after the last
-    // one's answer.
-    while (!h_.http.waiting.empty()) {
-        h_.http.Answer({200, "", ""});
-    }
     EXPECT_EQ(h_.http.EventNames(),
               (std::vector<std::string>{"GameStart", "NetWorth", "SuperCash"}));
     EXPECT_NE(h_.http.sent[1].body.find(R"("data":"1.5 K")"), std::string::npos)
