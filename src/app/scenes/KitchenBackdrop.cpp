@@ -1,7 +1,9 @@
 #include "app/scenes/KitchenBackdrop.h"
 
+#include "app/scenes/CrewTemplate.h"
 #include "app/scenes/WorkstationTemplate.h"
 #include "data/records/Economy.h"
+#include "economy/KitchenLayout.h"
 #include "engine/app/App.h"
 #include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
@@ -21,18 +23,13 @@
 namespace mg {
 namespace {
 
-constexpr float kViewHalfHeight = 8.0f;
-constexpr float kWorldWidth = 9.0f;
+using kitchen::kViewHalfHeight;
+using kitchen::kWorldWidth;
 constexpr float kTopMapHeight = 9.0f;
 constexpr float kFloorTileHeight = 9.0f;
-// The lanes the market and delivery crews walk, left and right of the
-// counters; the doors stand at their heads.
-constexpr float kLaneX = 2.9f;
-constexpr engine::Vec2 kDoorSize{2.3f, 3.0f};
 
 constexpr int kFloorOrder = -30;
 constexpr int kTopMapOrder = -20;
-constexpr int kDoorOrder = -10;
 
 void BuildBackground(engine::Scene& scene, Economy& economy) {
     engine::Node& background = scene.CreateNode("Background");
@@ -58,14 +55,6 @@ void BuildBackground(engine::Scene& scene, Economy& economy) {
     background.AddComponent<BackgroundScroll>(economy, topMap, std::move(floor), kFloorTileHeight);
 }
 
-void BuildDoor(engine::Scene& scene, Economy& economy, const char* name, StationDoor door,
-               float x) {
-    engine::Node& station = scene.CreateNode(name);
-    station.SetLocalPosition(x, kDoorSize.y * 0.5f);
-    station.AddComponent<engine::Sprite>("", kDoorSize).SetSortingOrder(kDoorOrder);
-    station.AddComponent<StationDoorSprite>(economy, door);
-}
-
 void BuildCamera(engine::Scene& scene, Economy& economy) {
     engine::Node& cameraNode = scene.CreateNode("MainCamera");
     auto& camera = cameraNode.AddComponent<engine::Camera>(kViewHalfHeight);
@@ -83,8 +72,8 @@ void BuildKitchenBackdrop(engine::Scene& scene, Economy& economy) {
     BuildCamera(scene, economy);
 
     BuildBackground(scene, economy);
-    BuildDoor(scene, economy, "Market", StationDoor::Market, -kLaneX);
-    BuildDoor(scene, economy, "DeliveryStation", StationDoor::Delivery, kLaneX);
+    BuildMarket(scene, economy);
+    BuildDelivery(scene, economy);
 
     scene.CreateNode("WorkstationManager")
         .AddComponent<WorkstationColumn>(

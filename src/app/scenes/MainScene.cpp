@@ -14,6 +14,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/game/CoreServices.h"
 #include "game/game/Game.h"
+#include "simulation/events/KitchenEvents.h"
 #include "simulation/visuals/PictureAliases.h"
 
 #include <string>
@@ -53,6 +54,10 @@ void BuildMainScene(engine::SceneBuilder& builder) {
     if (auto* pictures = app.Services().Find<engine::Pictures>()) {
         RegisterPictureAliases(*pictures);
     }
+
+    // The kitchen's process-wide events start the scene with no listeners
+    // left over from the last one.
+    ResetKitchenEvents();
 
     Node& game = scene.CreateNode("Game");
     game.AddComponent<Game>();

@@ -49,8 +49,10 @@ class Pictures {
 
     // The picture fitted inside width × height pixels with its aspect kept; a
     // height of 0 sizes it by width alone. The texture stays owned by the
-    // cache until Clear().
-    PictureLookup Get(std::string_view key, int width, int height);
+    // cache until Clear(). A silhouette keeps the picture's shape (its alpha)
+    // and paints it all white, so a tint gives it any one colour: what an
+    // outline is drawn from.
+    PictureLookup Get(std::string_view key, int width, int height, bool silhouette = false);
 
     // Drops every rasterised picture (say, after the window's density
     // changed) and the SVG texts read so far.
@@ -64,7 +66,7 @@ class Pictures {
     AssetFolder assets_;
     std::unordered_map<std::string, std::string> aliases_;
     std::unordered_map<std::string, std::string> svgTexts_;
-    std::map<std::tuple<std::string, int, int>, TexturePtr> textures_;
+    std::map<std::tuple<std::string, int, int, bool>, TexturePtr> textures_;
     std::unordered_map<std::string, bool> reportedMissing_;
 };
 
