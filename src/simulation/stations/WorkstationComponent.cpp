@@ -256,7 +256,14 @@ void WorkstationComponent::WorkstationStatusDidUpdate() {
         const bool crewsLevelled =
             world->marketStatsData != nullptr && world->deliveryStatsData != nullptr &&
             world->marketStatsData->level > 1 && world->deliveryStatsData->level > 1;
+        const bool appears =
+            crewsLevelled && parts_.levelButton != nullptr && !parts_.levelButton->IsActiveSelf();
         SetShown(parts_.levelButton, crewsLevelled);
+        if (appears) {
+            // The arrows were checked before this redraw, while the button
+            // was still hidden; a button must not appear without them.
+            CheckLevelForLevelArrows();
+        }
     } else {
         SetShown(parts_.levelButton, false);
         SetShown(parts_.chef, false);

@@ -91,7 +91,7 @@ constexpr std::array<std::string_view, 2 * (kRegular.size() + kSuper.size()) + 2
 bool SameNameIgnoringCase(std::string_view name, std::string_view lower) {
     return name.size() == lower.size() &&
            std::equal(name.begin(), name.end(), lower.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
+               return std::tolower(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
            });
 }
 

@@ -26,6 +26,7 @@
 #include "simulation/workers/WorkstationBox.h"
 #include "simulation/workers/WorkstationQueue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -37,6 +38,16 @@ constexpr std::string_view kBackwardCarry = "walk_backward_carry";
 
 bool AboveZero(std::string_view amount) {
     return CurrencyUtil::GreaterThan(amount, CurrencyUtil::Zero);
+}
+
+// The world's cash multiplier: 2 while the cash boost runs, else 1. A boost
+// record that has not yet been given a time reads 0, which must not turn a
+// delivery into nothing.
+std::int32_t CashMultiplierOf(const WorldData* world) {
+    if (world == nullptr || world->boostData == nullptr) {
+        return 1;
+    }
+    return std::max(1, world->boostData->CashMultiplier.Value());
 }
 
 void SetShown(engine::Node* node, bool shown) {
@@ -219,7 +230,7 @@ bool Worker::WaitingForPlace() const {
     // A worker going down that found every place of its box taken waits just
     // above the highest place until one frees.
     const WorkstationQueue* queue = Queue();
-    return queue != nullptr && worker->direction == WorkerDirection::Down && !queue->Holds(*this) &&
+    return waitingForPlace_ && queue != nullptr && worker->direction == WorkerDirection::Down &&
            GetNode().WorldPosition().y <= queue->WaitingHeight();
 }
 
@@ -352,7 +363,7 @@ void Worker::OnTriggerEnter(engine::BoxCollider& other) {
                     previous->Remove(*this);
                 }
                 queue_ = queue->GetRef();
-                queue->Enqueue(*this);
+                waitingForPlace_ = !queue->Enqueue(*this);
             }
         }
     } else if (auto* delivery = node.GetComponent<DeliveryManager>()) {
@@ -378,12 +389,12 @@ void Worker::OnTriggerStay(engine::BoxCollider& other) {
     if (box == nullptr || queue == nullptr || !queue->IsActiveAndEnabled()) {
         return;
     }
-    if (!queue->Holds(*this)) {
+    if (waitingForPlace_ && queue == Queue()) {
         // Every place was taken when this worker came; ask again.
-        queue_ = queue->GetRef();
         if (!queue->Enqueue(*this)) {
             return;
         }
+        waitingForPlace_ = false;
     }
     if (queue->CanMove(*this)) {
         return;
@@ -559,8 +570,7 @@ engine::Routine Worker::DeliverDropoff(DeliveryManager* manager) {
                                                manager->BoxCentre(), &GetNode());
     }
     co_await ProgressBarSequence(WorkDuration(*world, *worker, *clock_));
-    const std::int32_t multiplier =
-        world->boostData != nullptr ? world->boostData->CashMultiplier.Value() : 1;
+    const std::int32_t multiplier = CashMultiplierOf(world.get());
     const BigDouble cash = BigDouble::Parse(CurrentAmountHold()) * BigDouble(multiplier);
     economy_->AddToNetWorthBigDouble(cash);
     if (parts_.collectibles != nullptr) {
@@ -602,9 +612,7 @@ void Worker::UpdateAmountDisplay() {
     if (parts_.amountHoldText == nullptr) {
         return;
     }
-    const std::int32_t multiplier = world != nullptr && world->boostData != nullptr
-                                        ? world->boostData->CashMultiplier.Value()
-                                        : 1;
+    const std::int32_t multiplier = CashMultiplierOf(world.get());
     // Re-formatted only when the load or the multiplier changed: the same
     // text every frame would be parsing and formatting for nothing.
     if (worker->amountHold == shownAmountSource_ && multiplier == shownMultiplier_) {

@@ -142,6 +142,8 @@ class Worker final : public engine::Component {
     GameSettings* settings_ = nullptr;
     const WallClock* clock_ = nullptr;
     engine::Ref<engine::Component> queue_;
+    // The box of queue_ had no free place when this worker came.
+    bool waitingForPlace_ = false;
     // The display text last written, and the inputs it came from.
     std::string shownAmountSource_ = "\x01";
     std::int32_t shownMultiplier_ = -1;
