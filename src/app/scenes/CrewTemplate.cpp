@@ -5,10 +5,10 @@
 #include "data/records/Economy.h"
 #include "economy/KitchenLayout.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Palette.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Scene.h"
+#include "game/look/Palette.h"
 #include "simulation/crews/DeliveryManager.h"
 #include "simulation/crews/MarketManager.h"
 #include "simulation/stations/LevelArrows.h"
@@ -20,7 +20,6 @@
 namespace mg {
 namespace {
 
-namespace palette = engine::palette;
 using engine::Node;
 using engine::Vec2;
 
@@ -54,7 +53,7 @@ Crew& BuildCrew(engine::Scene& scene, Economy& economy, const char* name, Statio
                                  {kitchen::kDoorWidth, kitchen::kDoorHeight}, kDoorOrder);
     doorSprite.GetNode().AddComponent<StationDoorSprite>(economy, door);
 
-    CrewStation::Parts parts;
+    CrewManager::Parts parts;
     Node& label = station.CreateChild("LevelText");
     label.SetLocalPosition(0.0f, kitchen::kDoorHeight * 0.5f + 0.38f);
     auto& text = label.AddComponent<engine::Text>("", 0.42f, engine::FontWeight::Bold);

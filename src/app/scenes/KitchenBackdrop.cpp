@@ -7,10 +7,10 @@
 #include "engine/app/App.h"
 #include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Palette.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "game/game/CoreServices.h"
+#include "game/look/Palette.h"
 #include "simulation/camera/MainCamera.h"
 #include "simulation/visuals/BackgroundScroll.h"
 #include "simulation/visuals/StationDoorSprite.h"
@@ -23,9 +23,9 @@
 namespace mg {
 namespace {
 
-using kitchen::kViewHalfHeight;
+using kitchen::kTopMapHeight;
 using kitchen::kWorldWidth;
-constexpr float kTopMapHeight = 9.0f;
+// The floor's art repeats every this many world units.
 constexpr float kFloorTileHeight = 9.0f;
 
 constexpr int kFloorOrder = -30;
@@ -40,7 +40,8 @@ void BuildBackground(engine::Scene& scene, Economy& economy) {
     topMap.SetSortingOrder(kTopMapOrder);
 
     // Enough rows for the view plus a spare one above and below.
-    const int rows = static_cast<int>(std::ceil(2.0f * kViewHalfHeight / kFloorTileHeight)) + 2;
+    const int rows =
+        static_cast<int>(std::ceil(2.0f * kitchen::kViewHalfHeight / kFloorTileHeight)) + 2;
     std::vector<engine::Sprite*> floor;
     for (int i = 0; i < rows; ++i) {
         engine::Node& tile = background.CreateChild("Floor" + std::to_string(i));
@@ -57,8 +58,8 @@ void BuildBackground(engine::Scene& scene, Economy& economy) {
 
 void BuildCamera(engine::Scene& scene, Economy& economy) {
     engine::Node& cameraNode = scene.CreateNode("MainCamera");
-    auto& camera = cameraNode.AddComponent<engine::Camera>(kViewHalfHeight);
-    camera.SetBackground(engine::palette::kFloorWarm);
+    auto& camera = cameraNode.AddComponent<engine::Camera>(kitchen::kViewHalfHeight);
+    camera.SetBackground(palette::kFloorWarm);
     auto& body = cameraNode.AddComponent<engine::Body>();
     // The dialogs switch taps in the game off through the settings record,
     // which lives beside the economy in the run's records.

@@ -5,9 +5,9 @@
 #include "engine/input/TapArea.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Palette.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
+#include "game/look/Palette.h"
 #include "simulation/visuals/FillBar.h"
 #include "simulation/visuals/SpriteHelper.h"
 #include "simulation/workers/CollectiblesComponent.h"
@@ -19,7 +19,6 @@
 namespace mg {
 namespace {
 
-namespace palette = engine::palette;
 using engine::Node;
 using engine::Vec2;
 

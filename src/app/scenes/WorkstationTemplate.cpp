@@ -5,9 +5,9 @@
 #include "economy/KitchenLayout.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Palette.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
+#include "game/look/Palette.h"
 #include "simulation/stations/LevelArrows.h"
 #include "simulation/stations/SteamPuffs.h"
 #include "simulation/stations/WorkstationComponent.h"
@@ -23,7 +23,6 @@
 namespace mg {
 namespace {
 
-namespace palette = engine::palette;
 using engine::Node;
 using engine::Vec2;
 

@@ -24,16 +24,11 @@ std::int32_t DeliveryManager::Level() const {
                                                                    : 1;
 }
 
-const std::string* DeliveryManager::BaseCost() const {
-    return world != nullptr && world->deliveryStatsData != nullptr
-               ? &world->deliveryStatsData->baseCost
-               : nullptr;
-}
-
-const std::string* DeliveryManager::GrowthRate() const {
-    return world != nullptr && world->deliveryStatsData != nullptr
-               ? &world->deliveryStatsData->growthRate
-               : nullptr;
+std::optional<LevelCurve> DeliveryManager::LevelCurve() const {
+    if (world == nullptr || world->deliveryStatsData == nullptr) {
+        return std::nullopt;
+    }
+    return LevelCurveOf(*world->deliveryStatsData);
 }
 
 bool DeliveryManager::IdleEnabled() const {

@@ -1,17 +1,17 @@
 // DeliveryManager: the delivery door, where delivery workers turn food into
-// cash (the crew station of the delivery lane; see CrewStation). It keeps
+// cash (the crew station of the delivery lane; see CrewManager). It keeps
 // the world's delivery capacity current, and shows each cash-in as a "+N"
 // that floats up from the door.
 #pragma once
 
 #include "data/amounts/BigDouble.h"
-#include "simulation/crews/CrewStation.h"
+#include "simulation/crews/CrewManager.h"
 
 #include <array>
 
 namespace mg {
 
-class DeliveryManager final : public CrewStation {
+class DeliveryManager final : public CrewManager {
   public:
     // Labels that float the cash-ins up, used in turn.
     void SetCashLabels(std::array<engine::Text*, 3> labels) { cashLabels_ = labels; }
@@ -24,8 +24,7 @@ class DeliveryManager final : public CrewStation {
     WorkerType Kind() const override { return WorkerType::Delivery; }
     std::vector<std::shared_ptr<WorkerData>>* WorkerList() const override;
     std::int32_t Level() const override;
-    const std::string* BaseCost() const override;
-    const std::string* GrowthRate() const override;
+    std::optional<mg::LevelCurve> LevelCurve() const override;
     bool IdleEnabled() const override;
     bool& LevelTutorialShown(GameSettings& settings) const override {
         return settings.DeliveryManagerLevelTutorialShown;

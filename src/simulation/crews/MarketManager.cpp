@@ -11,15 +11,11 @@ std::int32_t MarketManager::Level() const {
                                                                  : 1;
 }
 
-const std::string* MarketManager::BaseCost() const {
-    return world != nullptr && world->marketStatsData != nullptr ? &world->marketStatsData->baseCost
-                                                                 : nullptr;
-}
-
-const std::string* MarketManager::GrowthRate() const {
-    return world != nullptr && world->marketStatsData != nullptr
-               ? &world->marketStatsData->growthRate
-               : nullptr;
+std::optional<LevelCurve> MarketManager::LevelCurve() const {
+    if (world == nullptr || world->marketStatsData == nullptr) {
+        return std::nullopt;
+    }
+    return LevelCurveOf(*world->marketStatsData);
 }
 
 bool MarketManager::IdleEnabled() const {

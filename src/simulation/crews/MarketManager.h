@@ -1,18 +1,17 @@
 // MarketManager: the market, where market workers load ingredients (the crew
-// station of the market lane; see CrewStation).
+// station of the market lane; see CrewManager).
 #pragma once
 
-#include "simulation/crews/CrewStation.h"
+#include "simulation/crews/CrewManager.h"
 
 namespace mg {
 
-class MarketManager final : public CrewStation {
+class MarketManager final : public CrewManager {
   protected:
     WorkerType Kind() const override { return WorkerType::Market; }
     std::vector<std::shared_ptr<WorkerData>>* WorkerList() const override;
     std::int32_t Level() const override;
-    const std::string* BaseCost() const override;
-    const std::string* GrowthRate() const override;
+    std::optional<mg::LevelCurve> LevelCurve() const override;
     bool IdleEnabled() const override;
     bool& LevelTutorialShown(GameSettings& settings) const override {
         return settings.MarketManagerLevelTutorialShown;

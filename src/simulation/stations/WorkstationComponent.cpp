@@ -1,7 +1,8 @@
 #include "simulation/stations/WorkstationComponent.h"
 
 #include "data/amounts/CurrencyUtil.h"
-#include "economy/MultiplierUtil.h"
+#include "economy/CrewRules.h"
+#include "economy/LevelPrices.h"
 #include "economy/WorkstationFormulas.h"
 #include "engine/anim/Animator.h"
 #include "engine/app/App.h"
@@ -253,9 +254,9 @@ void WorkstationComponent::WorkstationStatusDidUpdate() {
             parts_.workAnimation->SetIngredientSprite(ingredient.value_or(""));
             parts_.workAnimation->SetFoodSprite(dish.value_or(""));
         }
-        const bool crewsLevelled =
-            world->marketStatsData != nullptr && world->deliveryStatsData != nullptr &&
-            world->marketStatsData->level > 1 && world->deliveryStatsData->level > 1;
+        const bool crewsLevelled = world->marketStatsData != nullptr &&
+                                   world->deliveryStatsData != nullptr &&
+                                   WorkstationLevelUpShown(*world);
         const bool appears =
             crewsLevelled && parts_.levelButton != nullptr && !parts_.levelButton->IsActiveSelf();
         SetShown(parts_.levelButton, crewsLevelled);
@@ -344,10 +345,8 @@ void WorkstationComponent::CheckLevelForLevelArrows() {
         !parts_.levelButton->IsActiveSelf() || economy_ == nullptr) {
         return;
     }
-    const std::int32_t levels = MultiplierUtil::MaxLevelForNetWorth(
-        BigDouble::Parse(workstation->baseCost) / BigDouble(20),
-        BigDouble(workstation->levelCostRate), workstation->level,
-        BigDouble::Parse(economy_->netWorth.Value()), Multiplier::MAX);
+    const std::int32_t levels =
+        AffordableLevels(LevelCurveOf(*workstation), BigDouble::Parse(economy_->netWorth.Value()));
     parts_.levelArrows->ShowForAffordableLevels(levels);
 }
 

@@ -1,8 +1,8 @@
 #include "simulation/visuals/FillBar.h"
 
-#include "engine/render/Palette.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
+#include "game/look/Palette.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,8 +21,7 @@ float PopScale(float t) {
 
 }  // namespace
 
-FillBar::FillBar(engine::Vec2 size)
-    : track_(engine::palette::kBarTrack), fillColour_(engine::palette::kBarFill) {
+FillBar::FillBar(engine::Vec2 size) : track_(palette::kBarTrack), fillColour_(palette::kBarFill) {
     SetWorldSize(size);
     SetColor(Color{1.0f, 1.0f, 1.0f, 1.0f});
 }

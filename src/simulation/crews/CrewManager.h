@@ -1,4 +1,4 @@
-// CrewStation: what the market and the delivery station share (they are
+// CrewManager: what the market and the delivery station share (they are
 // twins; MarketManager and DeliveryManager fill in the differences).
 //
 // A crew station owns its workers: when a world is shown it prepares the
@@ -17,6 +17,7 @@
 #include "data/records/Economy.h"
 #include "data/records/GameSettings.h"
 #include "data/records/WorkerData.h"
+#include "economy/LevelPrices.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Vec2.h"
 
@@ -24,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,7 +41,7 @@ class Text;
 class LevelArrows;
 class Worker;
 
-class CrewStation : public engine::Component {
+class CrewManager : public engine::Component {
   public:
     // Builds one worker figure as a child of the station node, named as
     // given, and answers its Worker (the scene's worker template).
@@ -80,8 +82,8 @@ class CrewStation : public engine::Component {
     virtual std::vector<std::shared_ptr<WorkerData>>* WorkerList() const = 0;
     // The crew's level, its level-cost inputs and its manager flag.
     virtual std::int32_t Level() const = 0;
-    virtual const std::string* BaseCost() const = 0;
-    virtual const std::string* GrowthRate() const = 0;
+    // The crew's level price curve; none before a world is set.
+    virtual std::optional<mg::LevelCurve> LevelCurve() const = 0;
     virtual bool IdleEnabled() const = 0;
     virtual bool& LevelTutorialShown(GameSettings& settings) const = 0;
     virtual std::string_view TapFinishStep() const = 0;

@@ -1,9 +1,9 @@
-#include "simulation/crews/CrewStation.h"
+#include "simulation/crews/CrewManager.h"
 
 #include "base/SeededRandom.h"
 #include "data/amounts/CurrencyUtil.h"
 #include "economy/KitchenLayout.h"
-#include "economy/MultiplierUtil.h"
+#include "economy/LevelPrices.h"
 #include "economy/WorldFormulas.h"
 #include "engine/app/App.h"
 #include "engine/physics/BoxCollider.h"
@@ -21,7 +21,7 @@
 
 namespace mg {
 
-void CrewStation::Start() {
+void CrewManager::Start() {
     auto& core = GetApp().Services().Get<CoreServices>();
     economy_ = &core.records.economy;
     settings_ = &core.records.gameSettings;
@@ -39,7 +39,7 @@ void CrewStation::Start() {
     CheckLevelForLevelArrows();
 }
 
-void CrewStation::OnEnable() {
+void CrewManager::OnEnable() {
     managerHired_ = TheKitchenEvents().IdleManagerUnlocked.Subscribe([this] {
         if (IsStarted()) {
             UnlockedIdleManager();
@@ -47,15 +47,15 @@ void CrewStation::OnEnable() {
     });
 }
 
-void CrewStation::OnDisable() {
+void CrewManager::OnDisable() {
     managerHired_.Reset();
 }
 
-void CrewStation::FixedUpdate(double /*dt*/) {
+void CrewManager::FixedUpdate(double /*dt*/) {
     WriteLevelText();
 }
 
-void CrewStation::WriteLevelText() {
+void CrewManager::WriteLevelText() {
     const std::int32_t level = Level();
     if (parts_.levelText == nullptr || level == shownLevel_) {
         return;
@@ -64,13 +64,13 @@ void CrewStation::WriteLevelText() {
     parts_.levelText->SetText("Level " + std::to_string(level));
 }
 
-bool CrewStation::BothManagersHired() const {
+bool CrewManager::BothManagersHired() const {
     return world != nullptr && world->marketStatsData != nullptr &&
            world->deliveryStatsData != nullptr && world->marketStatsData->idleEnabled.Value() &&
            world->deliveryStatsData->idleEnabled.Value();
 }
 
-void CrewStation::WorldChanged() {
+void CrewManager::WorldChanged() {
     SetupWorld();
     // A repeated notification of the same world must not make a second crew;
     // another world reloads the scene.
@@ -84,11 +84,11 @@ void CrewStation::WorldChanged() {
     CheckLevelForLevelArrows();
 }
 
-void CrewStation::SetupWorld() {
+void CrewManager::SetupWorld() {
     world = economy_->SelectedWorld();
 }
 
-void CrewStation::CheckWorkers() {
+void CrewManager::CheckWorkers() {
     auto* list = WorkerList();
     if (list == nullptr) {
         return;
@@ -111,7 +111,7 @@ void CrewStation::CheckWorkers() {
     }
 }
 
-Random& CrewStation::Dice() {
+Random& CrewManager::Dice() {
     if (auto* random = GetApp().Services().Find<Random>()) {
         return *random;
     }
@@ -121,7 +121,7 @@ Random& CrewStation::Dice() {
     return *ownDice_;
 }
 
-float CrewStation::RandomLaneX(Random& random) const {
+float CrewManager::RandomLaneX(Random& random) const {
     const auto* box = GetComponent<engine::BoxCollider>();
     const float centre =
         box != nullptr ? box->WorldBounds().Center().x : GetNode().WorldPosition().x;
@@ -129,12 +129,12 @@ float CrewStation::RandomLaneX(Random& random) const {
     return random.Range(centre - half + 0.5f, centre + half - 0.5f);
 }
 
-engine::Vec2 CrewStation::BoxCentre() const {
+engine::Vec2 CrewManager::BoxCentre() const {
     const auto* box = GetComponent<engine::BoxCollider>();
     return box != nullptr ? box->WorldBounds().Center() : GetNode().WorldPosition();
 }
 
-void CrewStation::CreateWorkers() {
+void CrewManager::CreateWorkers() {
     auto* list = WorkerList();
     if (list == nullptr) {
         return;
@@ -152,7 +152,7 @@ void CrewStation::CreateWorkers() {
     }
 }
 
-void CrewStation::ActivateNewWorker() {
+void CrewManager::ActivateNewWorker() {
     auto* list = WorkerList();
     if (list == nullptr) {
         return;
@@ -162,7 +162,7 @@ void CrewStation::ActivateNewWorker() {
     SpawnWorker(record, {RandomLaneX(Dice()), workerSpawnY});
 }
 
-void CrewStation::SpawnWorker(const std::shared_ptr<WorkerData>& record, engine::Vec2 at) {
+void CrewManager::SpawnWorker(const std::shared_ptr<WorkerData>& record, engine::Vec2 at) {
     if (!workerTemplate_) {
         return;
     }
@@ -173,14 +173,14 @@ void CrewStation::SpawnWorker(const std::shared_ptr<WorkerData>& record, engine:
     workers_.push_back(&worker);
 }
 
-void CrewStation::UnlockedIdleManager() {
+void CrewManager::UnlockedIdleManager() {
     if (parts_.levelButton != nullptr) {
         parts_.levelButton->SetActive(true);
     }
     CheckLevelForLevelArrows();
 }
 
-void CrewStation::CheckLevelForLevelArrows() {
+void CrewManager::CheckLevelForLevelArrows() {
     if (parts_.levelButton == nullptr || !parts_.levelButton->IsActiveSelf() || world == nullptr ||
         settings_ == nullptr) {
         return;
@@ -195,18 +195,16 @@ void CrewStation::CheckLevelForLevelArrows() {
                 .SetLoops(-1, engine::LoopType::Yoyo);
         }
     }
-    const std::string* baseCost = BaseCost();
-    const std::string* growthRate = GrowthRate();
-    if (parts_.levelArrows == nullptr || baseCost == nullptr || growthRate == nullptr) {
+    if (parts_.levelArrows == nullptr) {
         return;
     }
-    const std::int32_t levels = MultiplierUtil::MaxLevelForNetWorth(
-        BigDouble::Parse(*baseCost), BigDouble::Parse(*growthRate), Level(),
-        BigDouble::Parse(economy_->netWorth.Value()), Multiplier::MAX);
-    parts_.levelArrows->ShowForAffordableLevels(levels);
+    if (const auto curve = LevelCurve()) {
+        parts_.levelArrows->ShowForAffordableLevels(
+            AffordableLevels(*curve, BigDouble::Parse(economy_->netWorth.Value())));
+    }
 }
 
-void CrewStation::LevelTap() {
+void CrewManager::LevelTap() {
     if (settings_ == nullptr || !settings_->canTapInGame.Value()) {
         return;
     }
