@@ -92,6 +92,14 @@ void CurlHttpClient::Send(HttpRequest request, HttpCallback callback) {
 }
 
 std::size_t CurlHttpClient::DispatchCompleted() {
+    {
+        // Called every frame: most frames have nothing to hand over, and an
+        // empty deque still allocates its first block.
+        std::lock_guard lock(mutex_);
+        if (done_.empty()) {
+            return 0;
+        }
+    }
     std::deque<Done> finished;
     {
         std::lock_guard lock(mutex_);

@@ -163,6 +163,10 @@ std::string Worker::CurrentAmountHold() const {
     return worker->amountHold.empty() ? std::string(CurrencyUtil::Zero) : worker->amountHold;
 }
 
+std::string_view Worker::HoldView() const {
+    return worker->amountHold.empty() ? CurrencyUtil::Zero : std::string_view(worker->amountHold);
+}
+
 void Worker::AddWorkerAmountHold(std::string_view amount) {
     worker->amountHold = CurrencyUtil::Add(CurrentAmountHold(), amount);
 }
@@ -194,14 +198,13 @@ void Worker::UpdateWorkerDirection() {
     }
     switch (Type()) {
         case WorkerType::Delivery:
-            worker->direction = CurrencyUtil::GreaterThanEqualTo(CurrentAmountHold(),
-                                                                 world->deliveryWorkerMaxPickup)
-                                    ? WorkerDirection::Up
-                                    : WorkerDirection::Down;
+            worker->direction =
+                CurrencyUtil::GreaterThanEqualTo(HoldView(), world->deliveryWorkerMaxPickup)
+                    ? WorkerDirection::Up
+                    : WorkerDirection::Down;
             break;
         case WorkerType::Market:
-            worker->direction =
-                AboveZero(CurrentAmountHold()) ? WorkerDirection::Down : WorkerDirection::Up;
+            worker->direction = AboveZero(HoldView()) ? WorkerDirection::Down : WorkerDirection::Up;
             break;
         default:
             worker->direction = WorkerDirection::None;
@@ -287,7 +290,7 @@ void Worker::SetWalkParameters(bool forward) {
     }
     ObjectAnimator->ResetTrigger("idle");
     ObjectAnimator->ResetTrigger("work");
-    const int carrying = AboveZero(CurrentAmountHold()) ? 1 : 0;
+    const int carrying = AboveZero(HoldView()) ? 1 : 0;
     ObjectAnimator->SetInteger(forward ? kBackwardCarry : kForwardCarry, -1);
     ObjectAnimator->SetInteger(forward ? kForwardCarry : kBackwardCarry, carrying);
 }
@@ -620,7 +623,7 @@ void Worker::UpdateAmountDisplay() {
     }
     shownAmountSource_ = worker->amountHold;
     shownMultiplier_ = multiplier;
-    std::string text = CurrencyUtil::Display(CurrentAmountHold());
+    std::string text = CurrencyUtil::Display(HoldView());
     const bool empty = text.empty();
     if (Type() == WorkerType::Delivery) {
         SetShown(parts_.coinImage, !empty);

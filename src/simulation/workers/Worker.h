@@ -125,6 +125,8 @@ class Worker final : public engine::Component {
     void OnTriggerStay(engine::BoxCollider& other) override;
 
   private:
+    // The carried amount's text without a copy ("0" for empty).
+    std::string_view HoldView() const;
     bool WorldLoaded() const { return world != nullptr && world->LoadedWorld(); }
     bool IdleEnabledForKind() const;
     void SetWalkParameters(bool forward);
