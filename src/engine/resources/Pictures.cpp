@@ -35,6 +35,15 @@ SurfacePtr Whitened(SurfacePtr surface) {
 
 void Pictures::Alias(std::string key, std::string target) {
     aliases_[std::move(key)] = std::move(target);
+    // An alias can change what any key resolves to (they chain).
+    resolved_.clear();
+}
+
+const std::string& Pictures::ResolvedPath(std::string_view key) {
+    if (auto found = resolved_.find(key); found != resolved_.end()) {
+        return found->second;
+    }
+    return resolved_.emplace(std::string(key), RelativePathOf(key)).first->second;
 }
 
 std::string Pictures::RelativePathOf(std::string_view key) const {
@@ -76,11 +85,12 @@ const std::string* Pictures::SvgText(const std::string& relative, std::string* e
 PictureLookup Pictures::Get(std::string_view key, int width, int height, bool silhouette) {
     width = std::clamp(width, 1, kMaxPixels);
     height = height <= 0 ? 0 : std::clamp(height, 1, kMaxPixels);
-    const std::string relative = RelativePathOf(key);
-    auto cacheKey = std::make_tuple(relative, width, height, silhouette);
-    if (auto cached = textures_.find(cacheKey); cached != textures_.end()) {
+    const std::string& relative = ResolvedPath(key);
+    if (auto cached = textures_.find(RasterKeyView{relative, width, height, silhouette});
+        cached != textures_.end()) {
         return PictureLookup{cached->second.get(), {}};
     }
+    RasterKey cacheKey{relative, width, height, silhouette};
 
     PictureLookup result;
     const std::string* svg = SvgText(relative, &result.error);
