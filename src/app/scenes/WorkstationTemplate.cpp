@@ -98,7 +98,9 @@ LevelArrows& AddLevelArrows(Node& station, Vec2 centre) {
 
 WorkstationWorkAnimation& AddWorkAnimation(Node& station) {
     Node& node = station.CreateChild("WorkstationWorkAnimationObject");
-    node.SetLocalPosition(-2.0f, -0.35f);
+    // Ingredients start at the chef's hands and land on the dish; dishes
+    // leave it towards the delivery tray.
+    node.SetLocalPosition(kChefAt.x - 0.25f, kDishAt.y - 0.75f);
     auto& animation = node.AddComponent<WorkstationWorkAnimation>();
     std::array<engine::Sprite*, 3> ingredients{};
     std::array<engine::Sprite*, 3> food{};
@@ -119,8 +121,9 @@ Node& AddSteam(Node& station) {
     std::array<engine::Sprite*, SteamPuffs::kPuffs> sprites{};
     const char* names[] = {"Puff1", "Puff2", "Puff3"};
     for (int i = 0; i < SteamPuffs::kPuffs; ++i) {
-        sprites[i] = &AddSprite(node, names[i], "Steam", {}, {0.7f, 0.55f}, kLabelOrder);
-        sprites[i]->SetAlpha(0.0f);
+        sprites[i] = &AddSprite(node, names[i], "Steam", {}, {0.85f, 0.65f}, kLabelOrder);
+        // A warm grey: pure white would vanish against the cream counter.
+        sprites[i]->SetColor(Color{0.80f, 0.76f, 0.74f, 0.0f});
     }
     puffs.SetPuffs(sprites);
     node.SetActive(false);
