@@ -1,6 +1,7 @@
 // Workers carrying through the running kitchen: a market load shared down
 // the column, a delivery crew filling up and cashing in, places at a box,
 // manual trips, and the taps and gates of the opening.
+#include "data/time/TimeStamp.h"
 #include "economy/KitchenLayout.h"
 #include "engine/scene/Scene.h"
 #include "scenes/KitchenHarness.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -167,6 +169,24 @@ TEST(KitchenWorkers, TheOpeningGatesEachCrewAndTheFirstDeliveryTapEndsIt) {
     h.DeliveryWorker().OnTap();
     EXPECT_TRUE(h.Settings().thirdTutorialFinished);
     EXPECT_EQ(thirdSteps, 1);
+}
+
+TEST(KitchenWorkers, DuringTheAllSpeedBoostWorkersWalkAtNineAndWorkAQuarterSecond) {
+    KitchenHarness h(3);
+    h.FinishOpening();
+    h.HireManagers();
+    h.world->marketWorkerList[0]->amountHold = "30";
+    h.world->idleManagerData->AllSpeedBoostEndDateTime.Set(
+        TimeStamp::Write(h.core.clock.Now() + std::chrono::seconds(30)));
+    h.Open();
+    Worker& worker = h.MarketWorker();
+    const float before = worker.GetNode().WorldPosition().y;
+    h.Frames(6);
+    EXPECT_NEAR(before - worker.GetNode().WorldPosition().y, 9.0f * 6.0f / 60.0f, 0.01f);
+    ASSERT_TRUE(h.RunUntil([&] { return worker.worker->isWorking; }));
+    h.Seconds(0.3);
+    EXPECT_FALSE(worker.worker->isWorking) << "a stop lasts 0.25 s";
+    EXPECT_EQ(Amount(h.Record(0)->firstGenAmount), BigDouble(10));
 }
 
 TEST(KitchenWorkers, ASavedDirectionOutsideTheEnumerationReadsAsStanding) {
