@@ -11,6 +11,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/TweenManager.h"
 #include "game/game/CoreServices.h"
+#include "game/game/GameRecords.h"
 #include "game/ports/DialogPort.h"
 #include "simulation/events/KitchenEvents.h"
 #include "simulation/events/TutorialProgress.h"

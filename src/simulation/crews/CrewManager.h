@@ -13,7 +13,7 @@
 #pragma once
 
 #include "base/Random.h"
-#include "data/observable/Subscription.h"
+#include "base/Subscription.h"
 #include "data/records/Economy.h"
 #include "data/records/GameSettings.h"
 #include "data/records/WorkerData.h"

@@ -10,6 +10,7 @@
 #include "engine/render/Text.h"
 #include "engine/system/DeviceLog.h"
 #include "game/game/CoreServices.h"
+#include "game/game/GameRecords.h"
 #include "game/ports/DialogPort.h"
 #include "game/ports/SoundPort.h"
 #include "simulation/events/KitchenEvents.h"

@@ -21,9 +21,9 @@
 // template (Parts) before the first frame.
 #pragma once
 
+#include "base/Subscription.h"
 #include "base/WallClock.h"
 #include "data/amounts/BigDouble.h"
-#include "data/observable/Subscription.h"
 #include "data/records/Economy.h"
 #include "data/records/GameSettings.h"
 #include "engine/scene/Component.h"

@@ -14,6 +14,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/TweenManager.h"
 #include "game/game/CoreServices.h"
+#include "game/game/GameRecords.h"
 #include "game/ports/SoundPort.h"
 #include "simulation/crews/DeliveryManager.h"
 #include "simulation/crews/MarketManager.h"

@@ -17,8 +17,8 @@
 // that creates it gives it its record (Setup).
 #pragma once
 
+#include "base/Subscription.h"
 #include "base/WallClock.h"
-#include "data/observable/Subscription.h"
 #include "data/records/Economy.h"
 #include "data/records/GameSettings.h"
 #include "data/records/WorkerData.h"
