@@ -71,7 +71,7 @@ Crew& BuildCrew(engine::Scene& scene, Economy& economy, const char* name, Statio
     button.SetActive(false);
     parts.levelButton = &button;
 
-    auto& arrow = AddSprite(station, "TutorialArrow", "TutorialArrow",
+    auto& arrow = AddSprite(station, "TutorialArrow", "PointerArrow",
                             {buttonAt.x, buttonAt.y + 1.1f}, {0.55f, 0.64f}, kArrowOrder);
     arrow.GetNode().SetActive(false);
     parts.tutorialArrow = &arrow.GetNode();

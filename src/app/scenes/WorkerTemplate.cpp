@@ -99,7 +99,7 @@ Worker& BuildWorker(Node& crew, const std::string& name, const Economy& economy)
     parts.fillBar = &bar.AddComponent<FillBar>(Vec2{1.2f, 0.24f});
     parts.fillBar->SetSortingOrder(kWorkerUiOrder);
 
-    auto& arrow = AddSprite(node, "TutorialArrow", "TutorialArrow", {0.0f, kArrowRestY},
+    auto& arrow = AddSprite(node, "TutorialArrow", "PointerArrow", {0.0f, kArrowRestY},
                             {0.5f, 0.58f}, kArrowOrder);
     arrow.GetNode().SetActive(false);
     parts.tutorialArrow = &arrow.GetNode();

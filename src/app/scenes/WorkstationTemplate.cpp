@@ -131,7 +131,7 @@ Node& AddSteam(Node& station) {
 }
 
 Node& AddTutorialArrow(Node& station, const char* name, Vec2 at) {
-    auto& arrow = AddSprite(station, name, "TutorialArrow", at, {0.6f, 0.7f}, kArrowOrder);
+    auto& arrow = AddSprite(station, name, "PointerArrow", at, {0.6f, 0.7f}, kArrowOrder);
     arrow.GetNode().SetActive(false);
     return arrow.GetNode();
 }

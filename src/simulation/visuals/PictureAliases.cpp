@@ -119,7 +119,7 @@ constexpr PictureAlias kAliases[]{
     {"LevelArrowPulse", "svg/kitchen/PulseRing"},
     {"LevelButton", "svg/kitchen/LevelButton"},
     {"LevelBadge", "svg/kitchen/LevelBadge"},
-    {"TutorialArrow", "svg/kitchen/TutorialArrow"},
+    {"PointerArrow", "svg/kitchen/TutorialArrow"},
     {"Steam", "svg/kitchen/Steam"},
     {"FigureShadow", "svg/kitchen/Shadow"},
     {"MarketCarry", "svg/kitchen/CarryCrate"},
