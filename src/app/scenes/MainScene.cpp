@@ -11,6 +11,7 @@
 #include "game/game/Game.h"
 #include "game/game/GameRecords.h"
 #include "idle/IdleScene.h"
+#include "simulation/crews/CrewManager.h"
 #include "simulation/events/KitchenEvents.h"
 #include "simulation/visuals/PictureAliases.h"
 #include "ui/dialogs/DialogStack.h"
@@ -54,7 +55,16 @@ void BuildMainScene(engine::SceneBuilder& builder) {
     canvas.AddComponent<DialogTapBinding>();
 
     CoreServices& core = app.Services().Get<CoreServices>();
-    RegisterCrewDialogs(dialogs, core.records.economy, core.records.gameSettings, {});
+    // A level-up that earns a worker asks the crew's station for its figure.
+    engine::Scene* kitchen = &scene;
+    RegisterCrewDialogs(
+        dialogs, core.records.economy, core.records.gameSettings, [kitchen](WorkerType crew) {
+            engine::Node* station =
+                kitchen->Find(crew == WorkerType::Market ? "Market" : "Delivery");
+            if (auto* manager = station ? station->GetComponent<CrewManager>() : nullptr) {
+                manager->ActivateNewWorker();
+            }
+        });
     BuildIdle(scene, canvas);
 }
 
