@@ -176,7 +176,9 @@ void BuildWorkstation(Node& station, const WorkstationSlot& slot, Economy& econo
     name.SetText(DishTitle(slot.workstation->stationName));
     name.SetColor(palette::kCocoa);
 
-    AddSprite(station, "LevelBadge", "LevelBadge", kLevelBadgeAt, {0.72f, 0.72f}, kLabelOrder);
+    parts.levelBadge =
+        &AddSprite(station, "LevelBadge", "LevelBadge", kLevelBadgeAt, {0.72f, 0.72f}, kLabelOrder)
+             .GetNode();
     parts.levelText =
         &AddLabel(station, "WorkstationLevelText", {kLevelBadgeAt.x, kLevelBadgeAt.y + 0.04f},
                   {0.6f, 0.42f}, 0.36f, kLabelOrder + 1);

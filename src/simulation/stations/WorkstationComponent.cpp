@@ -241,6 +241,10 @@ void WorkstationComponent::WorkstationStatusDidUpdate() {
     if (world == nullptr || !world->LoadedWorld() || workstation == nullptr) {
         return;
     }
+    SetShown(parts_.levelBadge, workstation->isActive.Value());
+    if (parts_.levelText != nullptr) {
+        SetShown(&parts_.levelText->GetNode(), workstation->isActive.Value());
+    }
     if (workstation->isActive.Value()) {
         SetShown(parts_.chef, true);
         if (parts_.food != nullptr) {

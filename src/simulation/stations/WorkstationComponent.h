@@ -53,6 +53,8 @@ class WorkstationComponent final : public engine::Component {
     // in a test that does not need it).
     struct Parts {
         engine::Text* levelText = nullptr;
+        // The badge behind the level number; both show only on a bought station.
+        engine::Node* levelBadge = nullptr;
         engine::Sprite* food = nullptr;
         engine::Node* chef = nullptr;
         engine::Animator* chefAnimator = nullptr;
