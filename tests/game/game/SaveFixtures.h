@@ -8,6 +8,7 @@
 #include "game/validation/ValidationFixtures.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -19,8 +20,11 @@ class TempDataFolder {
   public:
     TempDataFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        // The process id keeps two checkouts running the same test at once
+        // (several worktrees share /tmp) out of each other's folders.
         path_ = std::filesystem::temp_directory_path() /
-                ("mg-" + std::string(info->test_suite_name()) + "-" + info->name());
+                ("mg-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
+                 std::to_string(::getpid()));
         std::filesystem::remove_all(path_);
         storage_ = std::make_unique<engine::Storage>(engine::Storage::Open(path_).Value());
     }
