@@ -10,8 +10,8 @@
 namespace mg {
 namespace {
 
-constexpr float kCashLabelRestY = 0.9f;
-constexpr float kCashLabelRise = 1.3f;
+constexpr float kCashLabelRestY = 0.2f;
+constexpr float kCashLabelRise = 1.0f;
 
 }  // namespace
 
