@@ -20,11 +20,9 @@ class TempDataFolder {
   public:
     TempDataFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // The process id keeps two checkouts running the same test at once
-        // (several worktrees share /tmp) out of each other's folders.
-        path_ = std::filesystem::temp_directory_path() /
-                ("mg-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-                 std::to_string(::getpid()));
+        path_ =
+            std::filesystem::temp_directory_path() / ("mg-" + std::to_string(::getpid()) + "-" +
+                                                      info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(path_);
         storage_ = std::make_unique<engine::Storage>(engine::Storage::Open(path_).Value());
     }
