@@ -49,9 +49,27 @@ json_detail::Json ParseRecordText(std::string_view text) {
 
 }  // namespace
 
+// Counts the members of a document that name a field of the record.
+struct KnownMembers {
+    const json_detail::Json& document;
+    int found = 0;
+    template <class T>
+    void operator()(const char* name, T&) {
+        found += document.contains(name) ? 1 : 0;
+    }
+};
+
 template <class R>
-void ReadSaveInto(std::string_view text, R& record, std::span<const std::string_view> required) {
+void ReadChecked(std::string_view text, R& record, std::span<const std::string_view> required,
+                 bool needsOwnMember) {
     const json_detail::Json document = ParseRecordText(text);
+    if (document.is_object() && needsOwnMember) {
+        KnownMembers known{document};
+        record.Fields(known);
+        if (known.found == 0) {
+            throw JsonReadError("", "holds no member of this record");
+        }
+    }
     if (document.is_object()) {
         for (const std::string_view member : required) {
             if (!document.contains(member)) {
@@ -64,8 +82,13 @@ void ReadSaveInto(std::string_view text, R& record, std::span<const std::string_
 }
 
 template <class R>
+void ReadSaveInto(std::string_view text, R& record, std::span<const std::string_view> required) {
+    ReadChecked(text, record, required, true);
+}
+
+template <class R>
 void ReadJsonInto(std::string_view text, R& record) {
-    ReadSaveInto(text, record, {});
+    ReadChecked(text, record, {}, false);
 }
 
 #define MG_RECORD_JSON(R)                                             \

@@ -3,9 +3,12 @@
 // another record's JSON, which would read "whole" into any record and, taken
 // as the player's save, would be saved over the good backup.
 //
-// One member each, the one that holds what the record is for: newer members
-// are not listed, since a save from before them is still a save, and a
-// hand-trimmed file that keeps the player's cash still loads.
+// Few members: newer ones are not listed, since a save from before them is
+// still a save, and a hand-trimmed file that keeps what the record is for
+// still loads. The economy needs its cash and the workstation file its list;
+// the settings need none in particular, but the reader also requires every
+// save to hold at least one member of its record, which `{}` and another
+// record's text (the three share no member names) do not.
 #pragma once
 
 #include "data/records/Economy.h"
@@ -20,7 +23,7 @@ namespace mg {
 namespace required_save_members {
 inline constexpr std::string_view kEconomy[] = {"netWorth"};
 inline constexpr std::string_view kWorkstations[] = {"workstationList"};
-inline constexpr std::string_view kGameSettings[] = {"userId"};
+inline constexpr std::span<const std::string_view> kGameSettings{};
 }  // namespace required_save_members
 
 template <class R>
