@@ -69,6 +69,14 @@ constexpr PictureAlias kAliases[]{
     {"Market", "twemoji/1f6d2"},
     {"Coin", "twemoji/1fa99"},
 
+    // What a locked station unlocks: a cook for the chef booklet and shop,
+    // a megaphone for the ad campaign's cash boost, a folded map for the map.
+    {"ChefUnlockable", "twemoji/1f9d1-200d-1f373"},
+    {"AdsCampaignUnlockable", "twemoji/1f4e3"},
+    {"MapUnlockable", "twemoji/1f5fa"},
+    // The tutorial's pointer in the dialogs.
+    {"PointingHand", "twemoji/1f447"},
+
     // Our own city art.
     {"TopNewYork", "svg/world/TopNewYork"},
     {"TopTokyo", "svg/world/TopTokyo"},
