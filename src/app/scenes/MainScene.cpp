@@ -9,7 +9,10 @@
 #include "engine/ui/Canvas.h"
 #include "game/game/CoreServices.h"
 #include "game/game/Game.h"
+#include "game/game/GameRecords.h"
 #include "simulation/visuals/PictureAliases.h"
+#include "ui/dialogs/DialogStack.h"
+#include "ui/dialogs/DialogTapBinding.h"
 #include "ui/hud/WorldSummary.h"
 
 #include <string>
@@ -36,6 +39,12 @@ void BuildMainScene(engine::SceneBuilder& builder) {
     canvas.AddComponent<engine::Canvas>();
 
     BuildWorldSummary(canvas);
+
+    // Dialogs open on top of everything the canvas holds, as its last
+    // children. Their factories are registered on the stack by name, the
+    // class of each dialog's main component.
+    canvas.AddComponent<DialogStack>();
+    canvas.AddComponent<DialogTapBinding>();
 }
 
 void RegisterStartupScenes(engine::SceneManager& scenes) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "game/game/CoreServices.h"
+#include "game/game/GameRecords.h"
 #include "game/look/Palette.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 // money. Scripts and tests read it as "MainCanvas/WorldSummary".
 #pragma once
 
-#include "data/observable/Subscription.h"
+#include "base/Subscription.h"
 #include "engine/scene/Component.h"
 
 namespace mg {
