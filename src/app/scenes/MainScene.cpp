@@ -13,6 +13,7 @@
 #include "simulation/visuals/PictureAliases.h"
 #include "ui/dialogs/DialogStack.h"
 #include "ui/dialogs/DialogTapBinding.h"
+#include "ui/dialogs/StationDialogs.h"
 #include "ui/hud/WorldSummary.h"
 
 #include <string>
@@ -43,7 +44,7 @@ void BuildMainScene(engine::SceneBuilder& builder) {
     // Dialogs open on top of everything the canvas holds, as its last
     // children. Their factories are registered on the stack by name, the
     // class of each dialog's main component.
-    canvas.AddComponent<DialogStack>();
+    RegisterStationDialogs(canvas.AddComponent<DialogStack>());
     canvas.AddComponent<DialogTapBinding>();
 }
 

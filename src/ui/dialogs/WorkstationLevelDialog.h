@@ -11,13 +11,14 @@
 // Level 999 is the top: there the level-up does nothing and its button is off.
 #pragma once
 
-#include "data/observable/Subscription.h"
+#include "base/Subscription.h"
 #include "data/records/Economy.h"
 #include "data/records/GameSettings.h"
 #include "data/records/Multiplier.h"
 #include "data/records/WorkstationData.h"
 #include "data/records/WorldData.h"
 #include "engine/scene/Component.h"
+#include "ui/dialogs/DialogBackHandler.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,7 +34,7 @@ class Text;
 }  // namespace engine
 class ChefPassiveEffects;
 
-class WorkstationLevelDialog final : public engine::Component {
+class WorkstationLevelDialog final : public engine::Component, public DialogBackHandler {
   public:
     static constexpr std::string_view kName = "WorkstationLevelDialog";
 
@@ -58,6 +59,8 @@ class WorkstationLevelDialog final : public engine::Component {
     void UpdateStats();
     void UpdateHypotheticalStats();
     void CheckTutorialArrow();
+
+    void OnBackPressed() override { CloseDialog(); }
 
   protected:
     void OnDestroy() override;
