@@ -11,6 +11,7 @@
 #include "platform/analytics/AppEventsService.h"
 #include "ui/dialogs/DialogStack.h"
 #include "ui/dialogs/WorkstationLevelDialog.h"
+#include "ui/dialogs/chefs/ChefBookletDialogComponent.h"
 #include "ui/dialogs/chefs/HireChefDialogObject.h"
 
 #include <spdlog/spdlog.h>
@@ -63,6 +64,10 @@ void RegisterStationDialogs(DialogStack& stack) {
                            services.records.economy, services.records.gameSettings,
                            HirerFor(app, services.records), &services.appEvents};
                        return BuildHireChefDialog(parent, std::move(wiring), StationOf(context));
+                   });
+    stack.Register(std::string(ChefBookletDialogComponent::kName),
+                   [](engine::Node& parent, DialogContext) -> engine::Node& {
+                       return BuildChefBookletDialog(parent, ServicesOf(parent).records.economy);
                    });
 }
 

@@ -80,10 +80,10 @@ void StatRow(Node& dialog, float y, const char* caption, const char* value,
     PlacedLabel(dialog, std::string(value) + "Caption", {-150.0f, y}, {280.0f, 50.0f}, 30.0f,
                 palette::kCocoaSoft, engine::HorizontalAlign::Left)
         .SetText(caption);
-    PlacedLabel(dialog, value, {80.0f, y}, {180.0f, 50.0f}, 32.0f, palette::kCocoa,
+    PlacedLabel(dialog, value, {60.0f, y}, {180.0f, 50.0f}, 32.0f, palette::kCocoa,
                 engine::HorizontalAlign::Right);
     if (hypothetical != nullptr) {
-        PlacedLabel(dialog, hypothetical, {230.0f, y}, {120.0f, 50.0f}, 30.0f,
+        PlacedLabel(dialog, hypothetical, {228.0f, y}, {130.0f, 50.0f}, 30.0f,
                     palette::kBuyGreenDark, engine::HorizontalAlign::Left);
     }
 }
@@ -102,12 +102,12 @@ void BuildLayout(Node& dialog, WorkstationLevelDialog& component) {
     // The chef: a round plate with the face, the effects beside it.
     auto& plate =
         widgets::Panel(dialog, "ChefPlate", {190.0f, 190.0f}, palette::kPanelCreamDark, 95.0f);
-    plate.GetNode().SetLocalPosition(-190.0f, 240.0f);
+    plate.GetNode().SetLocalPosition(-190.0f, 255.0f);
     auto& profile = widgets::Icon(dialog, "ProfileImageObject", "", {150.0f, 150.0f});
-    profile.GetNode().SetLocalPosition(-190.0f, 240.0f);
+    profile.GetNode().SetLocalPosition(-190.0f, 255.0f);
     auto& chef = widgets::LabelButton(dialog, "ChefButton", {200.0f, 64.0f}, "Chef",
                                       widgets::ButtonStyle::Neutral, 30.0f);
-    chef.GetNode().SetLocalPosition(-190.0f, 105.0f);
+    chef.GetNode().SetLocalPosition(-190.0f, 130.0f);
     chef.OnTap = [&component] { component.ChefButtonTap(); };
     auto& effects = BuildChefPassiveEffects(dialog, 320.0f, 26.0f);
     effects.GetNode().SetName("ChefPassiveEffectsObject");
@@ -146,9 +146,9 @@ void BuildLayout(Node& dialog, WorkstationLevelDialog& component) {
                                       {170.0f, 60.0f}, 34.0f, palette::kTextOnAccent);
     markerText.SetShadow(palette::kPanelShadow, {0.0f, -2.5f});
 
-    auto& coin = widgets::Icon(dialog, "CostCoin", "Coin", {48.0f, 48.0f});
-    coin.GetNode().SetLocalPosition(-110.0f, -340.0f);
-    PlacedLabel(dialog, "CostText", {40.0f, -340.0f}, {260.0f, 56.0f}, 42.0f, palette::kCocoa,
+    auto& coin = widgets::Icon(dialog, "CostCoin", "Coin", {52.0f, 52.0f});
+    coin.GetNode().SetLocalPosition(-60.0f, -340.0f);
+    PlacedLabel(dialog, "CostText", {110.0f, -340.0f}, {300.0f, 60.0f}, 46.0f, palette::kCocoa,
                 engine::HorizontalAlign::Left);
 
     auto& levelUp = widgets::LabelButton(dialog, "LevelUpButton", {440.0f, 100.0f}, "Level up",

@@ -77,7 +77,7 @@ std::shared_ptr<WorkstationData> HolderIn(const WorldData& world, const ChefData
 void BuildLayout(Node& dialog, HireChefDialogObject& component, Economy& economy,
                  GameSettings& settings) {
     auto& title = widgets::Label(dialog, "TitleText", "Chefs", {400.0f, 64.0f}, 50.0f);
-    title.GetNode().SetLocalPosition(0.0f, kPanelSize.y / 2.0f - 60.0f);
+    title.GetNode().SetLocalPosition(0.0f, kPanelSize.y / 2.0f - 58.0f);
     auto& close = widgets::LabelButton(dialog, "CloseButton", {76.0f, 76.0f}, "X",
                                        widgets::ButtonStyle::Accent, 40.0f);
     close.GetNode().SetLocalPosition(kPanelSize.x / 2.0f - 56.0f, kPanelSize.y / 2.0f - 56.0f);
@@ -85,9 +85,9 @@ void BuildLayout(Node& dialog, HireChefDialogObject& component, Economy& economy
 
     auto& caption = widgets::Label(dialog, "AssignedCaption", "Working here", {400.0f, 36.0f},
                                    28.0f, palette::kCocoaSoft);
-    caption.GetNode().SetLocalPosition(0.0f, 465.0f);
+    caption.GetNode().SetLocalPosition(0.0f, 482.0f);
     auto& card = BuildChefDetail(dialog, "AssignedChef", {620.0f, 170.0f});
-    card.GetNode().SetLocalPosition(0.0f, 355.0f);
+    card.GetNode().SetLocalPosition(0.0f, 380.0f);
     card.OnAssignButtonTap = [&component](std::shared_ptr<ChefData> chef) {
         component.ChefDetailAssignButtonTap(std::move(chef));
     };
