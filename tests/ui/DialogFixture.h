@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/ports/DialogPort.h"
 #include "game/ports/SoundPort.h"
+#include "game/ports/ToastPort.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,13 @@ namespace mg::test {
 struct RecordingSounds final : SoundPort {
     std::vector<std::string> played;
     void Play(std::string_view name) override { played.emplace_back(name); }
+};
+
+struct RecordingToasts final : ToastPort {
+    std::vector<std::string> shown;
+    void CustomText(std::string_view text) override { shown.emplace_back(text); }
+    void PresentNeedMoreCash() override { shown.emplace_back("Need More Cash"); }
+    void PresentNeedMoreSuperCash() override { shown.emplace_back("Need More Super Cash"); }
 };
 
 struct RecordingDialogs final : DialogPort {
@@ -53,6 +61,7 @@ class DialogFixture : public ::testing::Test {
         economy.superCash.Set("0");
         app.Services().Provide<SoundPort>(sounds);
         app.Services().Provide<DialogPort>(dialogs);
+        app.Services().Provide<ToastPort>(toasts);
         app.Scenes().Register("Dialogs", [](engine::SceneBuilder&) {});
         app.Scenes().LoadSceneNow("Dialogs");
         canvas = &app.ActiveScene().CreateNode("MainCanvas");
@@ -104,6 +113,7 @@ class DialogFixture : public ::testing::Test {
     GameSettings settings;
     RecordingSounds sounds;
     RecordingDialogs dialogs;
+    RecordingToasts toasts;
     engine::App app{engine::AppOptions{.pollSdlEvents = false}};
     engine::Node* canvas = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "game/ports/DialogPort.h"
 #include "game/ports/SoundPort.h"
+#include "game/ports/ToastPort.h"
 
 #include <spdlog/spdlog.h>
 
@@ -30,16 +31,36 @@ void CloseOwnDialog(const engine::Component& from, std::string_view dialogName,
     root.Destroy();
 }
 
-void PresentToast(const engine::Component&, std::string_view text) {
-    spdlog::info("(ZORVIKGames) Toast: {}", text);
+namespace {
+
+ToastPort* ToastsOf(const engine::Component& from) {
+    return from.HasApp() ? from.GetApp().Services().Find<ToastPort>() : nullptr;
+}
+
+}  // namespace
+
+void PresentToast(const engine::Component& from, std::string_view text) {
+    if (auto* toasts = ToastsOf(from)) {
+        toasts->CustomText(text);
+    } else {
+        spdlog::info("(ZORVIKGames) Toast: {}", text);
+    }
 }
 
 void PresentNeedMoreCash(const engine::Component& from) {
-    PresentToast(from, "Need More Cash");
+    if (auto* toasts = ToastsOf(from)) {
+        toasts->PresentNeedMoreCash();
+    } else {
+        spdlog::info("(ZORVIKGames) Toast: Need More Cash");
+    }
 }
 
 void PresentNeedMoreSuperCash(const engine::Component& from) {
-    PresentToast(from, "Need More Super Cash");
+    if (auto* toasts = ToastsOf(from)) {
+        toasts->PresentNeedMoreSuperCash();
+    } else {
+        spdlog::info("(ZORVIKGames) Toast: Need More Super Cash");
+    }
 }
 
 }  // namespace mg

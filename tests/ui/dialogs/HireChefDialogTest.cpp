@@ -225,6 +225,7 @@ TEST_F(HireChefDialogTest, MoreThanAHundredChefsStopsHiring) {
     Tap(std::string(kDialog) + "HireButton");
     EXPECT_EQ(World()->chefDatas.size(), 101u);
     EXPECT_EQ(economy.netWorth.Value(), "100");
+    EXPECT_EQ(toasts.shown, std::vector<std::string>{"Chef employees exceeded!"});
 }
 
 }  // namespace

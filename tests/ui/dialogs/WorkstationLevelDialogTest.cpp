@@ -126,6 +126,7 @@ TEST_F(WorkstationLevelDialogTest, AnUnaffordableTapChangesNothing) {
     EXPECT_EQ(Station(1)->level, 1);
     EXPECT_EQ(economy.netWorth.Value(), "1");
     EXPECT_EQ(Played("coin"), 0);
+    EXPECT_EQ(toasts.shown, std::vector<std::string>{"Need More Cash"});
 }
 
 TEST_F(WorkstationLevelDialogTest, TheChosenMultiplierSurvivesClosingAndReopening) {
