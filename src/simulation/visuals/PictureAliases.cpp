@@ -76,6 +76,8 @@ constexpr PictureAlias kAliases[]{
     {"MapUnlockable", "twemoji/1f5fa"},
     // The tutorial's pointer in the dialogs.
     {"PointingHand", "twemoji/1f447"},
+    // The stars of the unlock announcement.
+    {"Sparkle", "twemoji/2728"},
 
     // Our own city art.
     {"TopNewYork", "svg/world/TopNewYork"},

@@ -11,6 +11,7 @@
 #include "platform/analytics/AppEventsService.h"
 #include "ui/dialogs/DialogStack.h"
 #include "ui/dialogs/WorkstationLevelDialog.h"
+#include "ui/dialogs/WorkstationUnlockedDialog.h"
 #include "ui/dialogs/chefs/ChefBookletDialogComponent.h"
 #include "ui/dialogs/chefs/HireChefDialogObject.h"
 
@@ -64,6 +65,12 @@ void RegisterStationDialogs(DialogStack& stack) {
                            services.records.economy, services.records.gameSettings,
                            HirerFor(app, services.records), &services.appEvents};
                        return BuildHireChefDialog(parent, std::move(wiring), StationOf(context));
+                   });
+    stack.Register(std::string(WorkstationUnlockedDialog::kName),
+                   [](engine::Node& parent, DialogContext context) -> engine::Node& {
+                       const auto station = StationOf(context);
+                       return BuildWorkstationUnlockedDialog(parent, station.get(),
+                                                             std::move(context.onConfirm));
                    });
     stack.Register(std::string(ChefBookletDialogComponent::kName),
                    [](engine::Node& parent, DialogContext) -> engine::Node& {
