@@ -86,10 +86,13 @@ void WorkstationUnlockEffect::Play(engine::Node& star) {
 WorkstationUnlockEffect& BuildWorkstationUnlockEffect(engine::Node& parent, float size, int stars) {
     engine::Node& area = parent.CreateChild("UnlockEffect");
     area.AddComponent<engine::UiRect>(engine::Vec2{size, size});
-    auto& glow = widgets::Panel(area, "Glow", {size / 3.2f, size / 3.2f},
-                                ColorUtils::WithAlpha(palette::kCashGold, 0.35f), size / 9.0f);
+    // A soft round glow: at its breathing scale of 3 to 4 it fills the area.
+    const float glowSize = size / 4.2f;
+    auto& glow = widgets::Panel(area, "Glow", {glowSize, glowSize},
+                                ColorUtils::WithAlpha(palette::kCashGold, 0.22f), glowSize / 2.0f);
     glow.SetBlocksTaps(false);
-    glow.SetShadow(ColorUtils::WithAlpha(palette::kCashGold, 0.4f), {0.0f, 0.0f}, 30.0f);
+    glow.SetOutline(ColorUtils::WithAlpha(palette::kCashGold, 0.0f), 0.0f);
+    glow.SetShadow(ColorUtils::WithAlpha(palette::kCashGold, 0.25f), {0.0f, 0.0f}, 6.0f);
     auto& effect = area.AddComponent<WorkstationUnlockEffect>();
     effect.Glow = glow.GetNode().GetRef();
     for (int i = 0; i < stars; ++i) {

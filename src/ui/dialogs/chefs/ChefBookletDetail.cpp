@@ -54,8 +54,10 @@ void ChefBookletDetail::SetDetails(const ChefData* chef, const WorkstationData& 
         }
     }
     if (engine::Node* profile = entry.Find("ProfileImageObject")) {
+        const std::string picture = ChefProfilePicture(staffed ? chef : nullptr, worldType);
+        profile->SetActive(!picture.empty());  // an empty plate reads as "nobody"
         if (auto* image = profile->GetComponent<engine::Image>()) {
-            image->SetPicture(ChefProfilePicture(staffed ? chef : nullptr, worldType));
+            image->SetPicture(picture);
         }
     }
 }
@@ -83,9 +85,9 @@ ChefBookletDetail& BuildChefBookletDetail(engine::Node& parent, std::string name
         float y;
         float fontSize;
         Color colour;
-    } lines[] = {{"StationText", size.y / 2.0f - 28.0f, 32.0f, palette::kCocoa},
-                 {"ChefNameText", size.y / 2.0f - 62.0f, 26.0f, palette::kCocoaSoft},
-                 {"TierText", size.y / 2.0f - 90.0f, 22.0f, palette::kCocoaSoft}};
+    } lines[] = {{"StationText", size.y / 2.0f - 26.0f, 32.0f, palette::kCocoa},
+                 {"ChefNameText", size.y / 2.0f - 58.0f, 26.0f, palette::kCocoaSoft},
+                 {"TierText", size.y / 2.0f - 84.0f, 22.0f, palette::kCocoaSoft}};
     for (const auto& line : lines) {
         auto& text = widgets::Label(entry, line.name, "", {width, line.fontSize * 1.3f},
                                     line.fontSize, line.colour);
@@ -93,7 +95,7 @@ ChefBookletDetail& BuildChefBookletDetail(engine::Node& parent, std::string name
         text.GetNode().SetLocalPosition(textLeft + width / 2.0f, line.y);
     }
     auto& effects = BuildChefPassiveEffects(entry, width, 20.0f);
-    effects.GetNode().SetLocalPosition(textLeft + width / 2.0f, -size.y / 2.0f + 30.0f);
+    effects.GetNode().SetLocalPosition(textLeft + width / 2.0f, -size.y / 2.0f + 8.0f);
 
     auto& share = widgets::Label(entry, "ContributionText", "", {130.0f, 50.0f}, 34.0f,
                                  palette::kBuyGreenDark);

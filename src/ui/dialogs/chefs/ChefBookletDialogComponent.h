@@ -18,7 +18,7 @@ namespace mg {
 
 class ChefBookletScrollComponent final : public engine::Component {
   public:
-    static constexpr float kEntryHeight = 150.0f;
+    static constexpr float kEntryHeight = 170.0f;
     static constexpr float kEntryGap = 12.0f;
 
     void UpdateBookletDisplay(const WorldData& world);

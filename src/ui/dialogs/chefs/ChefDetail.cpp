@@ -48,8 +48,10 @@ void ChefDetail::SetChef(std::shared_ptr<ChefData> shown) {
         }
     }
     if (engine::Node* profile = card.Find("ProfileImageObject")) {
+        const std::string picture = ChefProfilePicture(chef.get(), worldType);
+        profile->SetActive(!picture.empty());
         if (auto* image = profile->GetComponent<engine::Image>()) {
-            image->SetPicture(ChefProfilePicture(chef.get(), worldType));
+            image->SetPicture(picture);
         }
     }
 }

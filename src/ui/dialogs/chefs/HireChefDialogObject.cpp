@@ -85,9 +85,9 @@ void BuildLayout(Node& dialog, HireChefDialogObject& component, Economy& economy
 
     auto& caption = widgets::Label(dialog, "AssignedCaption", "Working here", {400.0f, 36.0f},
                                    28.0f, palette::kCocoaSoft);
-    caption.GetNode().SetLocalPosition(0.0f, 482.0f);
+    caption.GetNode().SetLocalPosition(0.0f, 476.0f);
     auto& card = BuildChefDetail(dialog, "AssignedChef", {620.0f, 170.0f});
-    card.GetNode().SetLocalPosition(0.0f, 380.0f);
+    card.GetNode().SetLocalPosition(0.0f, 376.0f);
     card.OnAssignButtonTap = [&component](std::shared_ptr<ChefData> chef) {
         component.ChefDetailAssignButtonTap(std::move(chef));
     };
