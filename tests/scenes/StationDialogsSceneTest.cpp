@@ -1,7 +1,8 @@
-// The chef booklet in the real main scene, opened through the dialog stack as
-// its button will open it: one entry per bought station of the selected world
-// in column order, each with its level and its chef or the lack of one, taps
-// on the kitchen held while it is up, and its close giving them back.
+// The station dialogs in the real main scene, opened through the dialog stack
+// as the kitchen opens them: the chef booklet's entries (one per bought
+// station of the selected world, in column order, with its level and its chef
+// or the lack of one), and taps on the kitchen held while any of them is up
+// and given back whichever way they close.
 #include "engine/render/Text.h"
 #include "engine/system/LogCapture.h"
 #include "engine/ui/Button.h"
@@ -18,7 +19,7 @@ namespace {
 using testing::StartupHarness;
 using testing::StartupSettings;
 
-class ChefBookletSceneTest : public ::testing::Test {
+class StationDialogsSceneTest : public ::testing::Test {
   protected:
     std::string TextAt(StartupHarness& h, std::string_view path) {
         auto* node = h.Find(path);
@@ -30,7 +31,7 @@ class ChefBookletSceneTest : public ::testing::Test {
     engine::LogCapture log_;
 };
 
-TEST_F(ChefBookletSceneTest, ListsTheBoughtStationsWithTheirChefsAndClosesBackToTheKitchen) {
+TEST_F(StationDialogsSceneTest, ListsTheBoughtStationsWithTheirChefsAndClosesBackToTheKitchen) {
     StartupHarness h(folder_.Path(), StartupSettings(R"({"outcome":"silence"})"));
     h.Boot();
     h.Seconds(5.0);
@@ -69,6 +70,53 @@ TEST_F(ChefBookletSceneTest, ListsTheBoughtStationsWithTheirChefsAndClosesBackTo
     h.Seconds(0.1);
     EXPECT_EQ(h.Find("MainCanvas/ChefBookletDialogComponent"), nullptr);
     EXPECT_TRUE(h.Records().gameSettings.canTapInGame.Value());
+}
+
+TEST_F(StationDialogsSceneTest, LevelHireAndAnnouncementGiveTheTapsBackHoweverTheyClose) {
+    StartupHarness h(folder_.Path(), StartupSettings(R"({"outcome":"silence"})"));
+    h.Boot();
+    h.Seconds(5.0);
+    auto world = h.Records().economy.SelectedWorld();
+    auto station = world->workstationList[0];
+    station->isActive.Set(true);
+    auto* dialogs = h.app.Services().Find<DialogPort>();
+    ASSERT_NE(dialogs, nullptr);
+    const auto& canTap = h.Records().gameSettings.canTapInGame;
+
+    DialogContext context;
+    context.subject = station;
+    ASSERT_NE(dialogs->OpenDialog("WorkstationLevelDialog", context), nullptr);
+    h.Seconds(0.1);
+    EXPECT_FALSE(canTap.Value());
+    EXPECT_EQ(TextAt(h, "MainCanvas/WorkstationLevelDialog/TitleText"),
+              DishTitle(station->stationName));
+    // The chef button opens the hire dialog on top; closing both lets taps back.
+    h.Find("MainCanvas/WorkstationLevelDialog/ChefButton")->GetComponent<engine::Button>()->OnTap();
+    h.Seconds(0.1);
+    ASSERT_NE(h.Find("MainCanvas/HireChefDialogObject"), nullptr);
+    h.Find("MainCanvas/HireChefDialogObject/CloseButton")->GetComponent<engine::Button>()->OnTap();
+    h.Seconds(0.1);
+    EXPECT_FALSE(canTap.Value());  // the level dialog is still up
+    h.Find("MainCanvas/WorkstationLevelDialog/CloseButton")
+        ->GetComponent<engine::Button>()
+        ->OnTap();
+    h.Seconds(0.1);
+    EXPECT_EQ(h.Find("MainCanvas/WorkstationLevelDialog"), nullptr);
+    EXPECT_TRUE(canTap.Value());
+
+    int continued = 0;
+    DialogContext announcement;
+    announcement.subject = station;
+    announcement.onConfirm = [&continued] { ++continued; };
+    ASSERT_NE(dialogs->OpenDialog("WorkstationUnlockedDialog", std::move(announcement)), nullptr);
+    h.Seconds(0.1);
+    EXPECT_FALSE(canTap.Value());
+    h.Find("MainCanvas/WorkstationUnlockedDialog/ContinueButton")
+        ->GetComponent<engine::Button>()
+        ->OnTap();
+    h.Seconds(0.1);
+    EXPECT_EQ(continued, 1);
+    EXPECT_TRUE(canTap.Value());
 }
 
 }  // namespace
