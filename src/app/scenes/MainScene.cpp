@@ -11,6 +11,10 @@
 #include "game/game/Game.h"
 #include "game/game/GameRecords.h"
 #include "idle/IdleScene.h"
+#include "services/ads/AdBackends.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/DesktopAd.h"
+#include "services/ads/NimbusStartup.h"
 #include "simulation/visuals/PictureAliases.h"
 #include "ui/dialogs/DialogStack.h"
 #include "ui/dialogs/DialogTapBinding.h"
@@ -23,6 +27,21 @@
 namespace mg {
 
 using engine::Node;
+
+namespace {
+
+// The ad controller with its backends, the exchange's start-up and the
+// desktop's full-screen ad. The backends come first on the node: they must
+// exist before the exchange is initialised and the controller starts.
+void BuildAds(engine::Scene& scene) {
+    Node& ads = scene.CreateNode("AdsManager");
+    ads.AddComponent<AdBackends>();
+    ads.AddComponent<NimbusInterstitialTest>();
+    ads.AddComponent<AdsManager>();
+    BuildDesktopAd(scene, ads);
+}
+
+}  // namespace
 
 void BuildMainScene(engine::SceneBuilder& builder) {
     engine::Scene& scene = builder.GetScene();
@@ -53,6 +72,8 @@ void BuildMainScene(engine::SceneBuilder& builder) {
     RegisterCrewDialogs(dialogs, core.records.economy, core.records.gameSettings, {});
     RegisterStationDialogs(dialogs);
     BuildIdle(scene, canvas);
+
+    BuildAds(scene);
 }
 
 void RegisterStartupScenes(engine::SceneManager& scenes) {

@@ -11,7 +11,6 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 
 namespace mg {
 
@@ -20,13 +19,7 @@ class AdPort {
     virtual ~AdPort() = default;
     virtual void UserChoseToWatchAd(const std::string& placement, std::function<void()> onReward,
                                     std::function<void()> onClosed) = 0;
-    virtual void ShowInterstitial() = 0;
-    // An interstitial for a named occasion ("Worktation5Unlock"); a provider
-    // that does not tell occasions apart shows the plain one.
-    virtual void ShowInterstitialFor(std::string_view placement) {
-        static_cast<void>(placement);
-        ShowInterstitial();
-    }
+    virtual void ShowInterstitial(const std::string& entry) = 0;
     virtual bool RewardedIsLoaded() const = 0;
 };
 

@@ -244,7 +244,7 @@ void StationUnlock::FullyUnlockWorkstation() {
     CheckUnlockables();
     if (index_ == kInterstitialIndex) {
         if (auto* ads = Find<AdPort>()) {
-            ads->ShowInterstitialFor("Worktation5Unlock");
+            ads->ShowInterstitial("Worktation5Unlock");
         }
     }
     for (const auto& other : world_->workstationList) {

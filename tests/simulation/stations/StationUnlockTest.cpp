@@ -61,10 +61,7 @@ struct RecordingPorts final : DialogPort, AdPort, ToastPort {
         rewarded.push_back(placement);
         pendingReward = std::move(onReward);
     }
-    void ShowInterstitial() override { interstitials.emplace_back(); }
-    void ShowInterstitialFor(std::string_view placement) override {
-        interstitials.emplace_back(placement);
-    }
+    void ShowInterstitial(const std::string& entry) override { interstitials.push_back(entry); }
     bool RewardedIsLoaded() const override { return true; }
     void CustomText(std::string_view text) override { toasts.emplace_back(text); }
     void PresentNeedMoreCash() override { toasts.emplace_back("Need More Cash"); }
