@@ -15,6 +15,8 @@
 #include "services/ads/AdsManager.h"
 #include "services/ads/DesktopAd.h"
 #include "services/ads/NimbusStartup.h"
+#include "simulation/crews/CrewManager.h"
+#include "simulation/events/KitchenEvents.h"
 #include "simulation/visuals/PictureAliases.h"
 #include "ui/dialogs/DialogStack.h"
 #include "ui/dialogs/DialogTapBinding.h"
@@ -51,6 +53,10 @@ void BuildMainScene(engine::SceneBuilder& builder) {
         RegisterPictureAliases(*pictures);
     }
 
+    // The kitchen's process-wide events start the scene with no listeners
+    // left over from the last one.
+    ResetKitchenEvents();
+
     Node& game = scene.CreateNode("Game");
     game.AddComponent<Game>();
 
@@ -69,7 +75,16 @@ void BuildMainScene(engine::SceneBuilder& builder) {
     canvas.AddComponent<DialogTapBinding>();
 
     CoreServices& core = app.Services().Get<CoreServices>();
-    RegisterCrewDialogs(dialogs, core.records.economy, core.records.gameSettings, {});
+    // A level-up that earns a worker asks the crew's station for its figure.
+    engine::Scene* kitchen = &scene;
+    RegisterCrewDialogs(
+        dialogs, core.records.economy, core.records.gameSettings, [kitchen](WorkerType crew) {
+            engine::Node* station =
+                kitchen->Find(crew == WorkerType::Market ? "Market" : "Delivery");
+            if (auto* manager = station ? station->GetComponent<CrewManager>() : nullptr) {
+                manager->ActivateNewWorker();
+            }
+        });
     RegisterStationDialogs(dialogs);
     BuildIdle(scene, canvas);
 
