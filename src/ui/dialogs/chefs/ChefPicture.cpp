@@ -1,15 +1,15 @@
 #include "ui/dialogs/chefs/ChefPicture.h"
 
 #include "game/look/Palette.h"
-#include "simulation/visuals/UnlockableSpriteHelper.h"
+#include "simulation/visuals/ChefSpriteHelper.h"
 
 namespace mg {
 
-std::string ChefProfilePicture(const ChefData* chef, WorldType /*world*/) {
+std::string ChefProfilePicture(const ChefData* chef, WorldType world) {
     if (chef == nullptr || chef->Name.empty()) {
         return {};
     }
-    return std::string(UnlockableSpriteHelper::ChefUnlockable);
+    return std::string(ChefSpriteHelper::ChefProfile(chef, world));
 }
 
 std::optional<Color> TierTextColour(std::int32_t tier) {
