@@ -90,9 +90,8 @@ void RegisterGameRows() {
         [](std::size_t i) { return CurrencyUtil::Subtract(texts.a[i], texts.b[i]); });
     Row("game_CurrencyUtil_GreaterThanEqualTo",
         [](std::size_t i) { return CurrencyUtil::GreaterThanEqualTo(texts.a[i], texts.b[i]); });
-    Row("game_CurrencyUtil_CurrencyAmountToRemove", [](std::size_t i) {
-        return CurrencyUtil::CurrencyAmountToRemove(texts.a[i], texts.b[i]);
-    });
+    Row("game_CurrencyUtil_CurrencyAmountToRemove",
+        [](std::size_t i) { return CurrencyUtil::CurrencyAmountToRemove(texts.a[i], texts.b[i]); });
 }
 
 }  // namespace

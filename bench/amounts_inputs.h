@@ -69,7 +69,8 @@ inline std::string ToFixed(double value, int digits) {
     char exact[400];
     // A double's exact expansion has at most 1074 fraction digits; below 10
     // it has at most 52, which 60 fixed digits show in full.
-    const auto end = std::to_chars(exact, exact + sizeof(exact), value, std::chars_format::fixed, 60).ptr;
+    const auto end =
+        std::to_chars(exact, exact + sizeof(exact), value, std::chars_format::fixed, 60).ptr;
     std::string text(exact, end);
     const std::size_t point = text.find('.');
     const std::size_t cut = point + 1 + static_cast<std::size_t>(digits);
@@ -108,7 +109,8 @@ inline double ShortMantissa(Lcg& r) {
 // String(x) of a number below 1e21: its shortest digits in fixed notation.
 inline std::string NumberText(double value) {
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::fixed).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::fixed).ptr;
     return std::string(buffer, end);
 }
 

@@ -22,8 +22,12 @@
 // anything else is a plain decimal read as a double ("Infinity" included).
 #include "core/amounts/BigDouble.h"
 
+#include "core/amounts/Decade.h"
+#include "core/amounts/FifteenDigits.h"
 #include "core/amounts/PowersOfTen.h"
+#include "core/amounts/ShortDecimal.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -85,6 +89,11 @@ std::string FormatGeneral(double value) {
         }
     }
     return std::string(buffer, result.ptr);
+}
+
+// "E", "+" unless negative, and the exponent in plain digits.
+std::string ExponentText(std::int64_t exponent) {
+    return (exponent >= 0 ? "E+" : "E") + std::to_string(exponent);
 }
 
 enum class ReadStatus { kOk, kNotANumber, kInvalidArgument };
@@ -184,6 +193,12 @@ ReadResult ReadOutOfRangeDecimal(std::string_view text) {
 }
 
 ReadResult Read(std::string_view text) noexcept {
+    amounts_detail::ShortDecimal decimal;
+    if (amounts_detail::ReadShortDecimal(text, decimal)) {
+        return {ReadStatus::kOk, decimal.exponentForm
+                                     ? BigDouble(decimal.mantissa, decimal.exponent)
+                                     : BigDouble(decimal.mantissa)};
+    }
     const std::size_t letter = text.find_first_of("eE");
     if (letter != std::string_view::npos) {
         ReadResult result = ReadExponentForm(text, letter);
@@ -265,6 +280,15 @@ bool BigDouble::IsFinite() const noexcept {
 }
 
 void BigDouble::Normalize() noexcept {
+    const double magnitude = std::fabs(mantissa_);
+    if (magnitude >= 1.0 && magnitude < 10.0 && exponent_ != kInfinityExponent &&
+        exponent_ != kUnderflowExponent) {
+        return;
+    }
+    NormalizeOutOfRange();
+}
+
+void BigDouble::NormalizeOutOfRange() noexcept {
     if (std::isnan(mantissa_)) {
         mantissa_ = kNaN;
         exponent_ = 0;
@@ -284,7 +308,10 @@ void BigDouble::Normalize() noexcept {
     if (magnitude >= 1.0 && magnitude < 10.0) {
         return;
     }
-    auto shift = static_cast<std::int64_t>(std::floor(std::log10(magnitude)));
+    std::int64_t shift = 0;
+    if (!amounts_detail::CertainDecade(magnitude, shift)) {
+        shift = static_cast<std::int64_t>(std::floor(std::log10(magnitude)));
+    }
     double scaled = ScaleByPowerOfTen(mantissa_, -shift);
     // log10 can be one off right at a power of ten.
     if (std::fabs(scaled) >= 10.0) {
@@ -301,7 +328,7 @@ void BigDouble::Normalize() noexcept {
     mantissa_ = scaled;
     exponent_ = exponent;
     if (exponent_ == kInfinityExponent || exponent_ == kUnderflowExponent) {
-        Normalize();
+        NormalizeOutOfRange();
     }
 }
 
@@ -322,18 +349,55 @@ std::string BigDouble::ToString() const {
     if (mantissa_ == 0.0) {
         return "0";
     }
+    char buffer[48];
     if (exponent_ > -7 && exponent_ < 21) {
-        return FormatGeneral(ToDouble());
+        const double value = ToDouble();
+        char* end = amounts_detail::WriteGeneralFifteen(value, static_cast<int>(exponent_), buffer);
+        return end != nullptr ? std::string(buffer, static_cast<std::size_t>(end - buffer))
+                              : FormatGeneral(value);
     }
-    std::string mantissaText = FormatGeneral(mantissa_);
-    if ((mantissaText == "10" || mantissaText == "-10") && exponent_ + 1 < kInfinityExponent) {
-        // 9.9999999999999996 rounds to 10 at 15 digits: print the amount it
-        // rounds to, which may fall in the plain range (1E-06).
+    amounts_detail::FifteenDigits rounded;
+    if (!amounts_detail::RoundToFifteenDigits(std::fabs(mantissa_), 0, rounded)) {
+        const std::string mantissaText = FormatGeneral(mantissa_);
+        if (mantissaText == "10" || mantissaText == "-10") {
+            return CarriedToString();
+        }
+        return mantissaText + ExponentText(exponent_);
+    }
+    if (rounded.decade != 0) {
+        return CarriedToString();
+    }
+    char* out = buffer;
+    if (mantissa_ < 0.0) {
+        *out++ = '-';
+    }
+    char digits[16];
+    const int count = amounts_detail::WriteSignificantDigits(rounded, digits);
+    *out++ = digits[0];
+    if (count > 1) {
+        *out++ = '.';
+        out = std::copy(digits + 1, digits + count, out);
+    }
+    *out++ = 'E';
+    if (exponent_ >= 0) {
+        *out++ = '+';
+    }
+    out = std::to_chars(out, buffer + sizeof(buffer), exponent_).ptr;
+    return std::string(buffer, static_cast<std::size_t>(out - buffer));
+}
+
+// 9.9999999999999996 rounds to 10 at 15 digits: print the amount it rounds
+// to, which may fall in the plain range (1E-06), so equal amounts print
+// alike. At the top exponent that amount would be infinite, so the mantissa
+// is written in the shortest digits that read back to it instead.
+std::string BigDouble::CarriedToString() const {
+    if (exponent_ + 1 < kInfinityExponent) {
         return BigDouble(mantissa_ > 0.0 ? 1.0 : -1.0, exponent_ + 1).ToString();
     }
-    mantissaText += exponent_ >= 0 ? "E+" : "E";
-    mantissaText += std::to_string(exponent_);
-    return mantissaText;
+    char buffer[32];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof(buffer), mantissa_, std::chars_format::fixed).ptr;
+    return std::string(buffer, end) + ExponentText(exponent_);
 }
 
 BigDouble BigDouble::Parse(std::string_view text) {

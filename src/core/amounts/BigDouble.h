@@ -151,7 +151,11 @@ class BigDouble {
     friend std::ostream& operator<<(std::ostream& out, const BigDouble& value);
 
   private:
+    // Normalize's common case (already normalised) is a few comparisons; the
+    // rest is out of line.
     void Normalize() noexcept;
+    void NormalizeOutOfRange() noexcept;
+    std::string CarriedToString() const;
 
     double mantissa_ = 0.0;
     std::int64_t exponent_ = 0;
