@@ -39,7 +39,10 @@ void Cycle(benchmark::State& state, Body body) {
 
 template <typename Body>
 void Row(const char* name, Body body) {
-    benchmark::RegisterBenchmark(name, [body](benchmark::State& state) { Cycle(state, body); });
+    // Wall-clock time, as the yardstick measures it.
+    benchmark::RegisterBenchmark(name, [body](benchmark::State& state) {
+        Cycle(state, body);
+    })->UseRealTime();
 }
 
 void RegisterArithmetic() {

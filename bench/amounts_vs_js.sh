@@ -59,7 +59,7 @@ for row in "${js_rows[@]}"; do
   echo "  $row" >&2
   WARMUP_NS="$(ns "$warmup")" REP_NS="$(ns "$rep")" \
     node "$js_dir/bench.js" --ops "$row" >"$out/$row.js.txt" 2>/dev/null
-  "$cpp" --benchmark_filter="^$row\$" "${timing[@]}" >"$out/$row.cpp.json" 2>/dev/null
+  "$cpp" --benchmark_filter="^$row/" "${timing[@]}" >"$out/$row.cpp.json" 2>/dev/null
 done
 echo "  the game's own rows" >&2
 "$cpp" --benchmark_filter='^game_' "${timing[@]}" >"$out/game.cpp.json" 2>/dev/null

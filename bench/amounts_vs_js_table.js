@@ -21,7 +21,9 @@ function cppMedians(file) {
   const report = JSON.parse(fs.readFileSync(file, 'utf8'));
   const medians = new Map();
   for (const b of report.benchmarks) {
-    if (b.aggregate_name === 'median') medians.set(b.run_name, b.items_per_second);
+    if (b.aggregate_name === 'median') {
+      medians.set(b.run_name.replace(/\/real_time$/, ''), b.items_per_second);
+    }
   }
   return medians;
 }

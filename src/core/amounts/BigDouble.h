@@ -26,6 +26,7 @@
 #include <concepts>
 #include <cstdint>
 #include <iosfwd>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -81,11 +82,14 @@ class BigDouble {
     double Mantissa() const noexcept { return mantissa_; }
     std::int64_t Exponent() const noexcept { return exponent_; }
 
-    bool IsNaN() const noexcept;
-    bool IsPositiveInfinity() const noexcept;
-    bool IsNegativeInfinity() const noexcept;
-    bool IsInfinity() const noexcept;  // either infinity
-    bool IsFinite() const noexcept;    // neither NaN nor an infinity
+    // Inline: every comparison and sum asks them first.
+    bool IsNaN() const noexcept { return mantissa_ != mantissa_; }
+    bool IsPositiveInfinity() const noexcept { return IsInfinity() && mantissa_ > 0.0; }
+    bool IsNegativeInfinity() const noexcept { return IsInfinity() && mantissa_ < 0.0; }
+    // Either infinity.
+    bool IsInfinity() const noexcept { return exponent_ == kInfinityExponent; }
+    // Neither NaN nor an infinity.
+    bool IsFinite() const noexcept { return !IsNaN() && !IsInfinity(); }
     bool IsZero() const noexcept { return mantissa_ == 0.0; }
     bool IsNegative() const noexcept { return mantissa_ < 0.0; }
 
@@ -125,9 +129,30 @@ class BigDouble {
         return left /= right;
     }
 
-    friend bool operator==(const BigDouble& left, const BigDouble& right) noexcept;
-    friend bool operator<(const BigDouble& left, const BigDouble& right) noexcept;
-    friend bool operator<=(const BigDouble& left, const BigDouble& right) noexcept;
+    // Inline, as comparisons are most of what the game does with amounts.
+    friend bool operator==(const BigDouble& left, const BigDouble& right) noexcept {
+        if (left.IsNaN() || right.IsNaN()) {
+            return false;
+        }
+        if (left.IsInfinity() || right.IsInfinity()) {
+            return left.mantissa_ == right.mantissa_ && left.exponent_ == right.exponent_;
+        }
+        const double difference = left.mantissa_ - right.mantissa_;
+        return left.exponent_ == right.exponent_ && difference < kEqualityTolerance &&
+               difference > -kEqualityTolerance;
+    }
+    friend bool operator<(const BigDouble& left, const BigDouble& right) noexcept {
+        if (left.IsNaN() || right.IsNaN()) {
+            return false;
+        }
+        return Less(left, right);
+    }
+    friend bool operator<=(const BigDouble& left, const BigDouble& right) noexcept {
+        if (left.IsNaN() || right.IsNaN()) {
+            return false;
+        }
+        return !Less(right, left);
+    }
     friend bool operator>(const BigDouble& left, const BigDouble& right) noexcept {
         return right < left;
     }
@@ -151,6 +176,25 @@ class BigDouble {
     friend std::ostream& operator<<(std::ostream& out, const BigDouble& value);
 
   private:
+    static constexpr std::int64_t kInfinityExponent = std::numeric_limits<std::int64_t>::max();
+    static constexpr double kEqualityTolerance = 1e-18;
+
+    // left < right for two amounts that are not NaN. Signs first, then the
+    // exponents, then the mantissas. The infinities need no test of their
+    // own: they carry the largest exponent, which orders them past every
+    // finite amount of their sign.
+    static bool Less(const BigDouble& left, const BigDouble& right) noexcept {
+        const int leftSign = (left.mantissa_ > 0.0) - (left.mantissa_ < 0.0);
+        const int rightSign = (right.mantissa_ > 0.0) - (right.mantissa_ < 0.0);
+        if (leftSign != rightSign) {
+            return leftSign < rightSign;
+        }
+        if (left.exponent_ == right.exponent_) {
+            return left.mantissa_ < right.mantissa_;
+        }
+        return leftSign > 0 ? left.exponent_ < right.exponent_ : left.exponent_ > right.exponent_;
+    }
+
     // Normalize's common case (already normalised) is a few comparisons; the
     // rest is out of line.
     void Normalize() noexcept;

@@ -65,10 +65,10 @@ inline bool CertainDecade(double magnitude, std::int64_t& decade) noexcept {
     // the decade or the one below it.
     int k = (binaryExponent * 78913) >> 18;
     auto index = static_cast<std::size_t>(k + kBandDecades + 1);
-    if (magnitude > kDecadeBands.top[index]) {
-        ++k;
-        ++index;
-    }
+    // Added, not branched on: which of the two it is, is anyone's guess.
+    const int above = magnitude > kDecadeBands.top[index] ? 1 : 0;
+    k += above;
+    index += static_cast<std::size_t>(above);
     if (magnitude >= kDecadeBands.bottom[index] && magnitude <= kDecadeBands.top[index]) {
         decade = k;
         return true;

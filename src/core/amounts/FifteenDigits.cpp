@@ -13,7 +13,6 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <utility>
 
 namespace mg::amounts_detail {
 namespace {
@@ -85,7 +84,7 @@ constexpr char kDigitPairs[] =
     "8081828384858687888990919293949596979899";
 
 // `count` digits of `value` written backwards from `end`.
-void WriteDigitsBackwards(std::uint64_t value, int count, char* end) noexcept {
+void WriteDigitsBackwards(std::uint32_t value, int count, char* end) noexcept {
     while (count >= 2) {
         const std::size_t pair = static_cast<std::size_t>(value % 100) * 2;
         value /= 100;
@@ -136,7 +135,7 @@ char* WriteScientific(const char* digits, int count, int decade, char* out) noex
     const int magnitude = decade < 0 ? -decade : decade;
     // At least two exponent digits, as printf writes them.
     const int exponentDigits = magnitude >= 100 ? 3 : 2;
-    WriteDigitsBackwards(static_cast<std::uint64_t>(magnitude), exponentDigits,
+    WriteDigitsBackwards(static_cast<std::uint32_t>(magnitude), exponentDigits,
                          out + exponentDigits);
     return out + exponentDigits;
 }
@@ -176,18 +175,38 @@ bool RoundToFifteenDigits(double magnitude, int decadeGuess, FifteenDigits& roun
     return false;
 }
 
-int WriteSignificantDigits(const FifteenDigits& rounded, char* out) noexcept {
-    std::uint64_t digits = rounded.digits;
-    int count = 15;
-    // At most 14 trailing zeros: strip them 8, 4, 2 and 1 at a time.
-    for (const auto& [power, zeros] :
-         {std::pair<std::uint64_t, int>{100000000, 8}, {10000, 4}, {100, 2}, {10, 1}}) {
-        if (digits % power == 0) {
-            digits /= power;
-            count -= zeros;
-        }
+bool RoundMantissaToFifteenDigits(double magnitude, FifteenDigits& rounded) noexcept {
+    if (!(magnitude >= 1.0 && magnitude < 10.0)) {
+        return false;
     }
-    WriteDigitsBackwards(digits, count, out + count);
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const std::uint64_t mantissa = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
+    // magnitude = mantissa / 2^shift, shift in 49..52.
+    const int shift = 1075 - static_cast<int>(bits >> 52);
+    const Wide product = static_cast<Wide>(mantissa) * kLowestDigits;
+    const auto quotient = static_cast<std::uint64_t>(product >> shift);
+    const Wide remainder = product & ((static_cast<Wide>(1) << shift) - 1);
+    const Wide half = static_cast<Wide>(1) << (shift - 1);
+    const bool up = remainder > half || (remainder == half && (quotient & 1) != 0);
+    const std::uint64_t digits = quotient + (up ? 1 : 0);
+    rounded = digits == kDigitsLimit ? FifteenDigits{kLowestDigits, 1} : FifteenDigits{digits, 0};
+    return true;
+}
+
+int WriteSignificantDigits(const FifteenDigits& rounded, char* out) noexcept {
+    // Seven digits, then eight; the eight are often all zeros (1.5, 3.2).
+    const auto high = static_cast<std::uint32_t>(rounded.digits / 100000000);
+    const auto low = static_cast<std::uint32_t>(rounded.digits % 100000000);
+    WriteDigitsBackwards(high, 7, out + 7);
+    int count = 7;
+    if (low != 0) {
+        WriteDigitsBackwards(low, 8, out + 15);
+        count = 15;
+    }
+    // The first digit is never 0.
+    while (out[count - 1] == '0') {
+        --count;
+    }
     return count;
 }
 

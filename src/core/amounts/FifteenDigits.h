@@ -25,6 +25,10 @@ struct FifteenDigits {
 // False when the value is outside what the exact fraction covers.
 bool RoundToFifteenDigits(double magnitude, int decadeGuess, FifteenDigits& rounded) noexcept;
 
+// The same for a mantissa in [1, 10), whose decade is known: a product and
+// a shift. False outside [1, 10).
+bool RoundMantissaToFifteenDigits(double magnitude, FifteenDigits& rounded) noexcept;
+
 // The significant digits of `rounded` without trailing zeros, written at
 // `out`; returns their count (1..15).
 int WriteSignificantDigits(const FifteenDigits& rounded, char* out) noexcept;

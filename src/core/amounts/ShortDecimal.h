@@ -1,12 +1,13 @@
 // The exact fast reading of the amount texts the game writes: "150",
 // "1234.5", "-0.3", "1.5E+25", "3.2E+1000", "2.5E-7".
 //
-// A decimal of at most 19 significant digits whose digits w fit in 2^53 and
-// that has at most 22 fraction digits is w or w / 10^f with both operands
-// exact doubles, so one IEEE division gives the correctly rounded double, the
-// very double std::from_chars returns for that text. Every other text (more
-// digits, a leading "+", ".5", "5.", words, anything malformed) is declined,
-// and the caller reads it on the general path, which also reports the errors.
+// A decimal of at most 19 digits (leading zeros included) whose digits w fit
+// in 2^53 has at most 19 fraction digits, so it is w or w / 10^f with both
+// operands exact doubles: one IEEE division gives the correctly rounded
+// double, the very double std::from_chars returns for that text. Every other
+// text (more digits, a leading "+", ".5", "5.", words, anything malformed) is
+// declined, and the caller reads it on the general path, which also reports
+// the errors.
 #pragma once
 
 #include "core/amounts/PowersOfTen.h"
@@ -21,35 +22,31 @@ struct ShortDecimal {
     std::int64_t exponent = 0;
     // Whether the text had an exponent part ("e" or "E").
     bool exponentForm = false;
+    // Digits before the point (the first of them not 0 unless it is the only
+    // one), and digits after it.
+    int integerDigits = 0;
+    int fractionDigits = 0;
 };
 
 namespace short_decimal {
 
 inline constexpr int kMaxDigits = 19;
-inline constexpr int kMaxFractionDigits = 22;
 inline constexpr std::uint64_t kExactLimit = 1ULL << 53;
 // Exponents of up to 18 digits cannot overflow an int64.
 inline constexpr int kMaxExponentDigits = 18;
 
 inline bool IsDigit(char c) noexcept {
-    return c >= '0' && c <= '9';
+    return static_cast<unsigned char>(c - '0') <= 9;
 }
 
-// Digits into `digits`; leading zeros do not count towards the 19.
-inline bool ReadDigits(const char*& p, const char* end, std::uint64_t& digits, int& significant,
-                       int& count) noexcept {
-    count = 0;
-    for (; p != end && IsDigit(*p); ++p, ++count) {
-        const auto digit = static_cast<std::uint64_t>(*p - '0');
-        if (digits == 0 && digit == 0) {
-            continue;
-        }
-        if (++significant > kMaxDigits) {
-            return false;
-        }
-        digits = digits * 10 + digit;
+// Digits into `digits` (which wraps harmlessly past 19 digits: the caller
+// declines those); returns how many.
+inline int ReadDigits(const char*& p, const char* end, std::uint64_t& digits) noexcept {
+    const char* const start = p;
+    for (; p != end && IsDigit(*p); ++p) {
+        digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
     }
-    return count > 0;
+    return static_cast<int>(p - start);
 }
 
 inline bool ReadExponent(const char* p, const char* end, std::int64_t& exponent) noexcept {
@@ -84,29 +81,26 @@ inline bool ReadShortDecimal(std::string_view text, ShortDecimal& read) noexcept
     if (negative) {
         ++p;
     }
+    const bool leadingZero = p != end && *p == '0';
     std::uint64_t digits = 0;
-    int significant = 0;
-    int count = 0;
-    if (!ReadDigits(p, end, digits, significant, count)) {
+    const int integerDigits = ReadDigits(p, end, digits);
+    if (integerDigits == 0 || (leadingZero && integerDigits > 1)) {
         return false;
     }
     int fractionDigits = 0;
     if (p != end && *p == '.') {
         ++p;
-        if (!ReadDigits(p, end, digits, significant, fractionDigits) ||
-            fractionDigits > kMaxFractionDigits) {
+        fractionDigits = ReadDigits(p, end, digits);
+        if (fractionDigits == 0) {
             return false;
         }
     }
-    if (digits > kExactLimit) {
+    if (integerDigits + fractionDigits > kMaxDigits || digits > kExactLimit) {
         return false;
     }
     read.exponentForm = p != end;
     if (read.exponentForm) {
-        if (*p != 'e' && *p != 'E') {
-            return false;
-        }
-        if (!ReadExponent(p + 1, end, read.exponent)) {
+        if ((*p != 'e' && *p != 'E') || !ReadExponent(p + 1, end, read.exponent)) {
             return false;
         }
     }
@@ -115,6 +109,8 @@ inline bool ReadShortDecimal(std::string_view text, ShortDecimal& read) noexcept
         value /= kPowersOfTen[static_cast<std::size_t>(fractionDigits)];
     }
     read.mantissa = negative ? -value : value;
+    read.integerDigits = integerDigits;
+    read.fractionDigits = fractionDigits;
     return true;
 }
 

@@ -354,8 +354,8 @@ TEST(BigDoubleMatchesReferenceTest, ReadingGivesTheSameAmountsAndErrors) {
     Mismatches mismatches;
     for (int i = 0; i < 2 * kAmounts; ++i) {
         const std::string text = sample.Text(sample.Amount().old.ToString());
-        BigDouble fast;
-        ReferenceBigDouble old;
+        BigDouble fast = BigDouble::Zero();
+        ReferenceBigDouble old = ReferenceBigDouble::Zero();
         const Outcome fastOutcome = Read(text, fast);
         const Outcome oldOutcome = Read(text, old);
         if (fastOutcome != oldOutcome || (fastOutcome == Outcome::kRead && !SameBits(fast, old))) {
