@@ -12,14 +12,26 @@
 //    (fixed for decimal exponents -4..14, else d.dddE+dd), trailing zeros cut;
 //  - other exponents: the 15-digit mantissa, "E", "+" unless negative, and the
 //    exponent unpadded. A mantissa that rounds up to 10 is written as 1 with
-//    the exponent raised, so equal amounts always print alike.
-// The general format is std::to_chars with chars_format::general, which is
-// printf's %.15g without the locale: the same fixed/exponent switch and the
-// same two-digit exponent minimum.
+//    the exponent raised, so equal amounts always print alike; at the top
+//    exponent, where that would be Infinity, the mantissa is written in the
+//    shortest digits that read back to it instead.
+// The general format is printf's %.15g without the locale (std::to_chars with
+// chars_format::general): the same fixed/exponent switch and the same
+// two-digit exponent minimum. FifteenDigits.h writes it from exact integer
+// digits; std::to_chars stays as the path for what that does not cover.
 //
 // Reading: a text with "e" or "E" is mantissa and exponent read separately
 // (so any exponent reads, and "10E+30" normalises to 1E+31); "NaN" is NaN;
 // anything else is a plain decimal read as a double ("Infinity" included).
+// The texts the game writes take the exact short path of ShortDecimal.h
+// first; everything else, errors included, the general reader.
+//
+// Speed: the kitchen reads and writes these texts for every station and
+// worker every frame. Every fast path here gives the very bits of the general
+// one it stands in for (the comparison test holds the old algorithm to
+// prove it): normalising finds the decade without log10 where it is certain
+// (Decade.h), products, quotients and sums check one bound instead, and
+// anything a fast path cannot decide goes the general way.
 #include "core/amounts/BigDouble.h"
 
 #include "core/amounts/Decade.h"
@@ -59,8 +71,8 @@ constexpr int kTextDigits = 15;
 // Any finite double times 10^700 overflows and divided by it underflows.
 constexpr std::int64_t kSaturatingPower = 700;
 
-// value x 10^power in double arithmetic, one rounding per table step.
-double ScaleByPowerOfTen(double value, std::int64_t power) noexcept {
+// value x 10^power beyond one table step: saturated or in steps of 10^308.
+[[gnu::noinline]] double ScaleByLargePowerOfTen(double value, std::int64_t power) noexcept {
     if (power > kSaturatingPower) {
         return value == 0.0 ? value : std::copysign(kInfinity, value);
     }
@@ -76,6 +88,24 @@ double ScaleByPowerOfTen(double value, std::int64_t power) noexcept {
         power += kMaxPowerOfTen;
     }
     return power >= 0 ? value * kPowersOfTen[power] : value / kPowersOfTen[-power];
+}
+
+// value x 10^power in double arithmetic, one rounding per table step.
+inline double ScaleByPowerOfTen(double value, std::int64_t power) noexcept {
+    if (power >= 0 && power <= kMaxPowerOfTen) {
+        return value * kPowersOfTen[static_cast<std::size_t>(power)];
+    }
+    if (power < 0 && power >= -kMaxPowerOfTen) {
+        return value / kPowersOfTen[static_cast<std::size_t>(-power)];
+    }
+    return ScaleByLargePowerOfTen(value, power);
+}
+
+// value / 10^decade, as ScaleByPowerOfTen(value, -decade) gives it, for a
+// decade of Decade.h (|decade| <= 300).
+inline double ScaleToDecade(double value, std::int64_t decade) noexcept {
+    return decade >= 0 ? value / kPowersOfTen[static_cast<std::size_t>(decade)]
+                       : value * kPowersOfTen[static_cast<std::size_t>(-decade)];
 }
 
 // The general 15-significant-digit form with an upper-case exponent letter.
@@ -311,9 +341,7 @@ void BigDouble::NormalizeOutOfRange() noexcept {
     std::int64_t shift = 0;
     double scaled = 0.0;
     if (amounts_detail::CertainDecade(magnitude, shift)) {
-        // What ScaleByPowerOfTen does for these decades (|shift| <= 300).
-        scaled = shift >= 0 ? mantissa_ / kPowersOfTen[static_cast<std::size_t>(shift)]
-                            : mantissa_ * kPowersOfTen[static_cast<std::size_t>(-shift)];
+        scaled = ScaleToDecade(mantissa_, shift);
     } else {
         shift = static_cast<std::int64_t>(std::floor(std::log10(magnitude)));
         scaled = ScaleByPowerOfTen(mantissa_, -shift);
@@ -357,6 +385,15 @@ std::string BigDouble::ToString() const {
     char buffer[48];
     if (exponent_ > -7 && exponent_ < 21) {
         const double value = ToDouble();
+        // A whole number below 10^15 has at most 15 digits: %.15g writes them
+        // all, exactly, in fixed notation.
+        if (exponent_ >= 0 && std::fabs(value) < 1e15) {
+            const auto whole = static_cast<std::int64_t>(value);
+            if (static_cast<double>(whole) == value) {
+                const auto end = std::to_chars(buffer, buffer + sizeof(buffer), whole).ptr;
+                return std::string(buffer, static_cast<std::size_t>(end - buffer));
+            }
+        }
         char* end = amounts_detail::WriteGeneralFifteen(value, static_cast<int>(exponent_), buffer);
         return end != nullptr ? std::string(buffer, static_cast<std::size_t>(end - buffer))
                               : FormatGeneral(value);
@@ -376,18 +413,20 @@ std::string BigDouble::ToString() const {
     if (mantissa_ < 0.0) {
         *out++ = '-';
     }
-    char digits[16];
-    const int count = amounts_detail::WriteSignificantDigits(rounded, digits);
-    *out++ = digits[0];
+    // The digits go one place on, then the first moves before the point.
+    const int count = amounts_detail::WriteSignificantDigits(rounded, out + 1);
+    out[0] = out[1];
     if (count > 1) {
-        *out++ = '.';
-        out = std::copy(digits + 1, digits + count, out);
+        out[1] = '.';
+        out += count + 1;
+    } else {
+        out += 1;
     }
     *out++ = 'E';
     if (exponent_ >= 0) {
         *out++ = '+';
     }
-    out = std::to_chars(out, buffer + sizeof(buffer), exponent_).ptr;
+    out = amounts_detail::WriteExponent(exponent_, out);
     return std::string(buffer, static_cast<std::size_t>(out - buffer));
 }
 
@@ -780,7 +819,15 @@ bool PowOfPositiveByWholePower(const BigDouble& value, double power, BigDouble& 
         __builtin_mul_overflow(value.Exponent(), whole, &decades)) {
         return false;
     }
-    const BigDouble result(std::pow(mantissa, power));
+    // mantissa^power normalised as BigDouble(double) does it.
+    const double raw = std::pow(mantissa, power);
+    std::int64_t rawDecade = 0;
+    BigDouble result;
+    if (amounts_detail::CertainDecade(raw, rawDecade)) {
+        result = BigDouble(ScaleToDecade(raw, rawDecade), rawDecade);
+    } else {
+        result = BigDouble(raw);
+    }
     if (__builtin_add_overflow(decades, result.Exponent(), &decades) ||
         decades == kInfinityExponent || decades == kUnderflowExponent) {
         return false;

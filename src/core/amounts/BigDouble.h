@@ -189,10 +189,13 @@ class BigDouble {
         if (leftSign != rightSign) {
             return leftSign < rightSign;
         }
-        if (left.exponent_ == right.exponent_) {
-            return left.mantissa_ < right.mantissa_;
-        }
-        return leftSign > 0 ? left.exponent_ < right.exponent_ : left.exponent_ > right.exponent_;
+        // Both orders are taken and one is chosen, without a branch: whether
+        // two amounts share their exponent is a coin toss to the predictor.
+        const bool byMantissa = left.mantissa_ < right.mantissa_;
+        const bool byExponent =
+            leftSign > 0 ? left.exponent_ < right.exponent_ : left.exponent_ > right.exponent_;
+        const bool sameExponent = left.exponent_ == right.exponent_;
+        return (sameExponent & byMantissa) | (!sameExponent & byExponent);
     }
 
     // Normalize's common case (already normalised) is a few comparisons; the

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 
 namespace mg::amounts_detail {
@@ -97,6 +98,22 @@ void WriteDigitsBackwards(std::uint32_t value, int count, char* end) noexcept {
     }
 }
 
+// Exactly 7 or 8 digits, unrolled.
+template <int kCount>
+void WriteFixedCountDigits(std::uint32_t value, char* out) noexcept {
+    static_assert(kCount == 7 || kCount == 8);
+    char* end = out + kCount;
+    for (int i = 0; i < kCount / 2; ++i) {
+        const std::size_t pair = static_cast<std::size_t>(value % 100) * 2;
+        value /= 100;
+        *--end = kDigitPairs[pair + 1];
+        *--end = kDigitPairs[pair];
+    }
+    if constexpr (kCount % 2 == 1) {
+        *--end = static_cast<char>('0' + value);
+    }
+}
+
 char* WriteFixed(const char* digits, int count, int decade, char* out) noexcept {
     if (decade < 0) {
         *out++ = '0';
@@ -142,6 +159,21 @@ char* WriteScientific(const char* digits, int count, int decade, char* out) noex
 
 }  // namespace
 
+char* WriteExponent(std::int64_t exponent, char* out) noexcept {
+    constexpr std::int64_t kShortExponent = 10000;
+    if (exponent <= -kShortExponent || exponent >= kShortExponent) {
+        return std::to_chars(out, out + 24, exponent).ptr;
+    }
+    if (exponent < 0) {
+        *out++ = '-';
+        exponent = -exponent;
+    }
+    const auto value = static_cast<std::uint32_t>(exponent);
+    const int digits = value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
+    WriteDigitsBackwards(value, digits, out + digits);
+    return out + digits;
+}
+
 bool RoundToFifteenDigits(double magnitude, int decadeGuess, FifteenDigits& rounded) noexcept {
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
     const auto biased = static_cast<int>((bits >> 52) & 0x7ff);
@@ -183,10 +215,13 @@ bool RoundMantissaToFifteenDigits(double magnitude, FifteenDigits& rounded) noex
     const std::uint64_t mantissa = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
     // magnitude = mantissa / 2^shift, shift in 49..52.
     const int shift = 1075 - static_cast<int>(bits >> 52);
+    // The product is below 2^100 and the shift below 64: 64-bit halves do.
     const Wide product = static_cast<Wide>(mantissa) * kLowestDigits;
-    const auto quotient = static_cast<std::uint64_t>(product >> shift);
-    const Wide remainder = product & ((static_cast<Wide>(1) << shift) - 1);
-    const Wide half = static_cast<Wide>(1) << (shift - 1);
+    const auto high = static_cast<std::uint64_t>(product >> 64);
+    const auto low = static_cast<std::uint64_t>(product);
+    const std::uint64_t quotient = (high << (64 - shift)) | (low >> shift);
+    const std::uint64_t remainder = low & ((1ULL << shift) - 1);
+    const std::uint64_t half = 1ULL << (shift - 1);
     const bool up = remainder > half || (remainder == half && (quotient & 1) != 0);
     const std::uint64_t digits = quotient + (up ? 1 : 0);
     rounded = digits == kDigitsLimit ? FifteenDigits{kLowestDigits, 1} : FifteenDigits{digits, 0};
@@ -197,10 +232,10 @@ int WriteSignificantDigits(const FifteenDigits& rounded, char* out) noexcept {
     // Seven digits, then eight; the eight are often all zeros (1.5, 3.2).
     const auto high = static_cast<std::uint32_t>(rounded.digits / 100000000);
     const auto low = static_cast<std::uint32_t>(rounded.digits % 100000000);
-    WriteDigitsBackwards(high, 7, out + 7);
+    WriteFixedCountDigits<7>(high, out);
     int count = 7;
     if (low != 0) {
-        WriteDigitsBackwards(low, 8, out + 15);
+        WriteFixedCountDigits<8>(low, out + 7);
         count = 15;
     }
     // The first digit is never 0.

@@ -33,6 +33,10 @@ bool RoundMantissaToFifteenDigits(double magnitude, FifteenDigits& rounded) noex
 // `out`; returns their count (1..15).
 int WriteSignificantDigits(const FifteenDigits& rounded, char* out) noexcept;
 
+// An exponent in plain decimal digits ("-7", "25", "1000"), at `out` (at
+// least 24 characters); returns the end.
+char* WriteExponent(std::int64_t exponent, char* out) noexcept;
+
 // printf's "%.15g" of a finite non-zero value, with "E" for "e", written at
 // `out` (at least 32 characters); returns the end, or nullptr when the value
 // is outside the exact fraction's reach.
