@@ -28,8 +28,8 @@
 //
 // Speed: the kitchen reads and writes these texts for every station and
 // worker every frame. Every fast path here gives the very bits of the general
-// one it stands in for (the comparison test holds the old algorithm to
-// prove it): normalising finds the decade without log10 where it is certain
+// one it stands in for (a test runs the old algorithm beside this one over a
+// large sample to hold it to that): normalising finds the decade without log10 where it is certain
 // (Decade.h), products, quotients and sums check one bound instead, and
 // anything a fast path cannot decide goes the general way.
 #include "core/amounts/BigDouble.h"
@@ -62,8 +62,6 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // Sums are rounded to whole units of 10^(larger exponent - 14): 15 digits.
 constexpr double kSumScale = 1e14;
 constexpr std::int64_t kSumScaleDigits = 14;
-// Beyond this many decades the smaller operand cannot reach the 15th digit.
-constexpr std::uint64_t kSumCutOff = 17;
 // Whole-decade counts of Pow are kept exact beyond int64 before saturating.
 __extension__ typedef __int128 Wide;
 
@@ -551,7 +549,7 @@ constexpr double kUnitsTop15 = amounts_detail::kDecadeBands.top[amounts_detail::
 
 }  // namespace
 
-BigDouble& BigDouble::operator+=(const BigDouble& other) noexcept {
+BigDouble& BigDouble::Add(const BigDouble& other) noexcept {
     if (!IsFinite() || !other.IsFinite()) {
         return *this = SumOfSpecialValues(*this, other);
     }
