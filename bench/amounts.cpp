@@ -11,8 +11,8 @@
 //
 // Run with --benchmark_filter to pick rows; items_per_second is ops/s.
 #include "amounts_inputs.h"
-#include "core/amounts/BigDouble.h"
-#include "core/amounts/CurrencyUtil.h"
+#include "data/amounts/BigDouble.h"
+#include "data/amounts/CurrencyUtil.h"
 
 #include <benchmark/benchmark.h>
 

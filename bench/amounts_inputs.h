@@ -10,7 +10,7 @@
 // mantissa that reaches 10.00 or a tie of toFixed comes out as it does there.
 #pragma once
 
-#include "core/amounts/BigDouble.h"
+#include "data/amounts/BigDouble.h"
 
 #include <charconv>
 #include <cmath>

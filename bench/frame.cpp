@@ -16,15 +16,13 @@
 // server and the country look-up are switched off, so no frame waits on or
 // races a network thread; their replies would only be dispatched here anyway.
 #include "app/headless/FrameDriver.h"
-#include "app/scenes/CoreServiceHost.h"
+#include "app/launch/CoreServiceHost.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
-#include "core/game/NotThreadSafePlayerPref.h"
+#include "base/SeededRandom.h"
 #include "engine/app/App.h"
-#include "engine/base/SeededRandom.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GameView.h"
-#include "engine/render/Palette.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
@@ -43,6 +41,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
+#include "game/game/NotThreadSafePlayerPref.h"
+#include "game/look/Palette.h"
+#include "game/look/ViewLook.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -62,8 +63,10 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace engine = mg::engine;
-namespace palette = mg::engine::palette;
+namespace palette = mg::palette;
 using engine::Vec2;
+using mg::SeededRandom;
+using mg::TimePoint;
 
 // The headless view: the desktop window's default size, drawn in software.
 engine::GameViewOptions OffscreenView() {
@@ -118,10 +121,11 @@ class GameRun {
           settings_(BenchSettings()),
           preferences_(storage_),
           device_(engine::DeviceInfo::Detect("bench")),
-          clock_(engine::TimePoint(std::chrono::seconds(1'800'000'000)), std::chrono::seconds(0)),
+          clock_(TimePoint(std::chrono::seconds(1'800'000'000)), std::chrono::seconds(0)),
           random_(1),
           view_(std::make_unique<engine::GameView>(app_, OffscreenView())),
           driver_(app_, clock_) {
+        mg::DressGameView(*view_);
         mg::NotThreadSafePlayerPref::Reset();
         host_ = std::make_unique<mg::CoreServiceHost>(mg::CoreServiceHost::Inputs{
             app_, storage_, settings_, preferences_, device_, clock_, random_, view_->GetData()});
@@ -169,7 +173,7 @@ class GameRun {
     engine::PreferenceStore preferences_;
     engine::DeviceInfo device_;
     engine::VirtualClock clock_;
-    engine::SeededRandom random_;
+    SeededRandom random_;
     engine::App app_;
     std::unique_ptr<engine::GameView> view_;
     mg::FrameDriver driver_;
@@ -303,7 +307,7 @@ int BuildBusyScene(engine::Scene& scene, engine::TweenManager& tweens) {
 void BM_BusySceneFrame(benchmark::State& state) {
     engine::App app;
     engine::GameView view(app, OffscreenView());
-    engine::VirtualClock clock(engine::TimePoint(std::chrono::seconds(1'800'000'000)),
+    engine::VirtualClock clock(TimePoint(std::chrono::seconds(1'800'000'000)),
                                std::chrono::seconds(0));
     mg::FrameDriver driver(app, clock);
     int nodes = 0;

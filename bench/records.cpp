@@ -6,8 +6,8 @@
 //   ReadLive     ReadJsonInto the live economy: a reload, every nested record
 //                filled in place and every observable set.
 //   ReadFresh    ReadJsonInto a new economy: a first load, every record made.
-#include "../tests/core_data/records/SampleEconomy.h"
-#include "core/json/RecordJson.h"
+#include "../tests/data/records/SampleEconomy.h"
+#include "data/json/RecordJson.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
-# One static library per source layer. The links listed here are the only
-# dependencies a layer has, so a layer that reaches "up" fails to link; the
-# include check (the ctest test "layering", cmake/CheckLayers.cmake) catches the header-only cases.
+# One static library per source layer. Its links are the only dependencies a
+# layer has, so a layer that reaches up fails to link; the include check (the
+# ctest test "layering", cmake/CheckLayers.cmake) catches the header-only cases.
 set(MARLOWGATE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers)
 
 function(marlowgate_apply_options target)
@@ -11,27 +11,36 @@ function(marlowgate_apply_options target)
   endif()
 endfunction()
 
-# marlowgate_layer(NAME name DIRS dir... DEPS target... [EXCLUDE regex])
-# Globs every .cpp under the given folders (relative to src/) into one library.
-function(marlowgate_layer)
-  cmake_parse_arguments(L "" "NAME;EXCLUDE" "DIRS;DEPS" ${ARGN})
-  set(sources)
-  foreach(dir IN LISTS L_DIRS)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
-    list(APPEND sources ${found})
+include(${CMAKE_CURRENT_LIST_DIR}/LayerList.cmake)
+
+# marlowgate_layer(<layer> [EXTERNAL target...] [EXCLUDE regex])
+# Globs every .cpp under src/<layer>/ into the library marlowgate_<layer>, and
+# links it to the layers cmake/LayerList.cmake says it may use, and nothing
+# else of ours: a layer that reaches up or sideways fails to link.
+function(marlowgate_layer layer)
+  cmake_parse_arguments(L "" "EXCLUDE" "EXTERNAL" ${ARGN})
+  marlowgate_layer_uses(MARLOWGATE_LAYERS ${layer} uses)
+  if(uses STREQUAL "<unknown>")
+    message(FATAL_ERROR "layer ${layer} is not in cmake/LayerList.cmake")
+  endif()
+  set(deps ${L_EXTERNAL})
+  foreach(used IN LISTS uses)
+    list(APPEND deps marlowgate_${used})
   endforeach()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${layer}/*.cpp)
   if(L_EXCLUDE AND sources)
     list(FILTER sources EXCLUDE REGEX "${L_EXCLUDE}")
   endif()
+  set(name marlowgate_${layer})
   if(sources)
-    add_library(${L_NAME} STATIC ${sources})
-    target_include_directories(${L_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${L_NAME} PUBLIC ${L_DEPS})
-    marlowgate_apply_options(${L_NAME})
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${deps})
+    marlowgate_apply_options(${name})
   else()
-    add_library(${L_NAME} INTERFACE)
-    target_include_directories(${L_NAME} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${L_NAME} INTERFACE ${L_DEPS})
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${deps})
   endif()
 endfunction()
 

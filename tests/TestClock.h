@@ -2,25 +2,25 @@
 // offset, and moves only when a test moves it.
 #pragma once
 
-#include "engine/base/WallClock.h"
+#include "base/WallClock.h"
 
 #include <chrono>
 
 namespace mg::test {
 
-class TestClock final : public engine::WallClock {
+class TestClock final : public WallClock {
   public:
-    explicit TestClock(engine::TimePoint now, std::chrono::seconds utcOffset = {})
+    explicit TestClock(TimePoint now, std::chrono::seconds utcOffset = {})
         : now_(now), utcOffset_(utcOffset) {}
 
-    engine::TimePoint Now() const override { return now_; }
-    std::chrono::seconds UtcOffsetAt(engine::TimePoint) const override { return utcOffset_; }
+    TimePoint Now() const override { return now_; }
+    std::chrono::seconds UtcOffsetAt(TimePoint) const override { return utcOffset_; }
 
     // A negative span sets the clock back.
-    void Advance(engine::Ticks span) { now_ += span; }
+    void Advance(Ticks span) { now_ += span; }
 
   private:
-    engine::TimePoint now_;
+    TimePoint now_;
     std::chrono::seconds utcOffset_;
 };
 

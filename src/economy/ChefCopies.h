@@ -6,7 +6,7 @@
 // the catalogue, because assigning a chef to a workstation needs them too.
 #pragma once
 
-#include "core/records/ChefData.h"
+#include "data/records/ChefData.h"
 
 #include <memory>
 

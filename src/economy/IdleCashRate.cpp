@@ -1,6 +1,6 @@
 #include "economy/IdleCashRate.h"
 
-#include "core/amounts/CurrencyUtil.h"
+#include "data/amounts/CurrencyUtil.h"
 #include "economy/StationStatsFormulas.h"
 #include "economy/WorldFormulas.h"
 

@@ -32,8 +32,8 @@
 // the world's observables, and the balance simulator plays them forward.
 #pragma once
 
-#include "core/amounts/BigDouble.h"
-#include "core/records/WorldData.h"
+#include "data/amounts/BigDouble.h"
+#include "data/records/WorldData.h"
 
 namespace mg {
 

@@ -15,8 +15,8 @@
 // a flat curve instead of "NaN" prices.
 #pragma once
 
-#include "core/amounts/BigDouble.h"
-#include "core/records/Multiplier.h"
+#include "data/amounts/BigDouble.h"
+#include "data/records/Multiplier.h"
 
 #include <cstdint>
 #include <string>

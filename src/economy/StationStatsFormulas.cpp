@@ -1,6 +1,6 @@
 #include "economy/StationStatsFormulas.h"
 
-#include "core/amounts/CurrencyUtil.h"
+#include "data/amounts/CurrencyUtil.h"
 
 namespace mg {
 namespace {

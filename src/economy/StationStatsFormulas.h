@@ -6,9 +6,9 @@
 // to read; the rates feed the station dialogs and the idle income.
 #pragma once
 
-#include "core/amounts/BigDouble.h"
-#include "core/records/DeliveryStatsData.h"
-#include "core/records/MarketStatsData.h"
+#include "data/amounts/BigDouble.h"
+#include "data/records/DeliveryStatsData.h"
+#include "data/records/MarketStatsData.h"
 
 #include <string>
 

@@ -9,7 +9,7 @@ constexpr float kStartingAnimationSpeed = 1.0f;
 // What a worker of neither crew gets from every query.
 constexpr float kNeutralFigure = 1.0f;
 
-bool BoostActive(const WorldData& world, const engine::WallClock& clock) {
+bool BoostActive(const WorldData& world, const WallClock& clock) {
     return world.idleManagerData && world.idleManagerData->AllSpeedBoostIsActive(clock);
 }
 
@@ -71,16 +71,14 @@ WorkerSpeedRow SpeedRowForLevel(const WorkerSpeedCurveData& curve, std::int32_t 
     return {curve.worker6Speed, curve.animation10Speed, curve.baseWorkSpeed};
 }
 
-float WorkDuration(const WorldData& world, const WorkerData& worker,
-                   const engine::WallClock& clock) {
+float WorkDuration(const WorldData& world, const WorkerData& worker, const WallClock& clock) {
     if (BoostActive(world, clock)) {
         return kBoostWorkDuration;
     }
     return CrewFigure(world, worker, [](const auto& stats) { return stats.workerWorkDuration; });
 }
 
-float WorkerSpeed(const WorldData& world, const WorkerData& worker,
-                  const engine::WallClock& clock) {
+float WorkerSpeed(const WorldData& world, const WorkerData& worker, const WallClock& clock) {
     if (BoostActive(world, clock)) {
         return kBoostWorkerSpeed;
     }
@@ -88,7 +86,7 @@ float WorkerSpeed(const WorldData& world, const WorkerData& worker,
 }
 
 float WorkerWalkAnimationSpeed(const WorldData& world, const WorkerData& worker,
-                               const engine::WallClock& clock) {
+                               const WallClock& clock) {
     if (BoostActive(world, clock)) {
         return kBoostWalkAnimationSpeed;
     }

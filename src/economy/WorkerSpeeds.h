@@ -14,12 +14,12 @@
 // station levelled.
 #pragma once
 
-#include "core/records/Economy.h"
-#include "core/records/WorkerData.h"
-#include "core/records/WorkerSpeedCurveData.h"
-#include "core/records/WorkerType.h"
-#include "core/records/WorldData.h"
-#include "engine/base/WallClock.h"
+#include "base/WallClock.h"
+#include "data/records/Economy.h"
+#include "data/records/WorkerData.h"
+#include "data/records/WorkerSpeedCurveData.h"
+#include "data/records/WorkerType.h"
+#include "data/records/WorldData.h"
 
 #include <cstdint>
 
@@ -40,11 +40,10 @@ WorkerSpeedRow SpeedRowForLevel(const WorkerSpeedCurveData& curve, std::int32_t 
 
 // Seconds at a stop, walking speed and walk animation speed of one worker;
 // 1 for a worker of neither crew.
-float WorkDuration(const WorldData& world, const WorkerData& worker,
-                   const engine::WallClock& clock);
-float WorkerSpeed(const WorldData& world, const WorkerData& worker, const engine::WallClock& clock);
+float WorkDuration(const WorldData& world, const WorkerData& worker, const WallClock& clock);
+float WorkerSpeed(const WorldData& world, const WorkerData& worker, const WallClock& clock);
 float WorkerWalkAnimationSpeed(const WorldData& world, const WorkerData& worker,
-                               const engine::WallClock& clock);
+                               const WallClock& clock);
 
 // Writes the row for `workerLevel` into the market (Market) or delivery
 // (Delivery) station; any other type changes nothing.

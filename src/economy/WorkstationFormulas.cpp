@@ -1,6 +1,6 @@
 #include "economy/WorkstationFormulas.h"
 
-#include "core/amounts/CurrencyUtil.h"
+#include "data/amounts/CurrencyUtil.h"
 #include "economy/ChefCopies.h"
 #include "economy/NumberText.h"
 

@@ -12,10 +12,10 @@
 // the old record may still be referenced elsewhere).
 #pragma once
 
-#include "core/amounts/BigDouble.h"
-#include "core/records/ChefData.h"
-#include "core/records/Multiplier.h"
-#include "core/records/WorkstationData.h"
+#include "data/amounts/BigDouble.h"
+#include "data/records/ChefData.h"
+#include "data/records/Multiplier.h"
+#include "data/records/WorkstationData.h"
 
 #include <cstdint>
 #include <string>

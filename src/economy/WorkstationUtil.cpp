@@ -1,6 +1,6 @@
 #include "economy/WorkstationUtil.h"
 
-#include "core/amounts/CurrencyUtil.h"
+#include "data/amounts/CurrencyUtil.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // WorkstationUtil: how a market worker shares its load down the column.
 #pragma once
 
-#include "core/records/WorkstationData.h"
+#include "data/records/WorkstationData.h"
 
 #include <memory>
 #include <string>

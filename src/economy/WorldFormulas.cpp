@@ -1,6 +1,6 @@
 #include "economy/WorldFormulas.h"
 
-#include "core/amounts/StringUtils.h"
+#include "data/amounts/StringUtils.h"
 #include "economy/NumberText.h"
 #include "economy/WorkstationFormulas.h"
 

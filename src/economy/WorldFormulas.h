@@ -15,10 +15,10 @@
 // list; both forms below work on the list itself.
 #pragma once
 
-#include "core/amounts/BigDouble.h"
-#include "core/records/WorkstationData.h"
-#include "core/records/Workstations.h"
-#include "core/records/WorldData.h"
+#include "data/amounts/BigDouble.h"
+#include "data/records/WorkstationData.h"
+#include "data/records/Workstations.h"
+#include "data/records/WorldData.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,9 +4,9 @@
 // 20 x level food. The market crew carries 10 x 2^level per worker, the
 // delivery crew 100 x 1.5^level per worker.
 #include "CaseName.h"
-#include "core/records/DeliveryStatsData.h"
-#include "core/records/MarketStatsData.h"
-#include "core/records/WorldData.h"
+#include "data/records/DeliveryStatsData.h"
+#include "data/records/MarketStatsData.h"
+#include "data/records/WorldData.h"
 #include "economy/IdleCashRate.h"
 #include "economy/StationFixtures.h"
 

@@ -2,9 +2,9 @@
 // chef, and a wall clock the test sets.
 #pragma once
 
-#include "core/records/ChefData.h"
-#include "core/records/WorkstationData.h"
-#include "core/records/WorldData.h"
+#include "data/records/ChefData.h"
+#include "data/records/WorkstationData.h"
+#include "data/records/WorldData.h"
 
 #include <memory>
 #include <string>

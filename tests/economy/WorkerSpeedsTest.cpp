@@ -1,7 +1,7 @@
 #include "CaseName.h"
 #include "StationFixtures.h"
 #include "TestClock.h"
-#include "core/time/TimeStamp.h"
+#include "data/time/TimeStamp.h"
 #include "economy/WorkerSpeeds.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +96,7 @@ TEST(WorkerSpeedsTest, UpdatesOnlyTheStationOfTheGivenCrew) {
 
 TEST(WorkerSpeedsTest, QueriesReadTheCrewsStationUnlessTheBoostRuns) {
     auto world = World();
-    test::TestClock clock(engine::TimePoint{std::chrono::seconds{1'800'000'000}});
+    test::TestClock clock(TimePoint{std::chrono::seconds{1'800'000'000}});
     UpdateWorkerSpeeds(*world, 70, WorkerType::Market);
     UpdateWorkerSpeeds(*world, 10, WorkerType::Delivery);
     const auto market = WorkerData::CreateNewWorkerData(WorkerType::Market);

@@ -2,7 +2,7 @@
 // attribution answer follows its setting and its delay in game time, the
 // analytics user id outlives a restart and a damaged id file is replaced in
 // the open, and events land as JSON lines.
-#include "engine/base/SeededRandom.h"
+#include "base/SeededRandom.h"
 #include "engine/system/LogCapture.h"
 #include "platform/analytics/JsonLinesGameAnalytics.h"
 #include "platform/analytics/LocalAnalyticsSession.h"
@@ -85,7 +85,7 @@ TEST(ScriptedInstallAttribution, AnswersOnceAsTheSettingsSayAfterTheDelay) {
 
 TEST(LocalAnalyticsSession, KeepsTheUserIdAcrossRestartsAndDrawsNewSessions) {
     TempFolder folder;
-    engine::SeededRandom random(7);
+    SeededRandom random(7);
     LocalAnalyticsSession first(folder.Path(), random);
     ASSERT_EQ(first.UserId().size(), 32u);
     EXPECT_GT(first.SessionId(), 0);
@@ -99,7 +99,7 @@ TEST(LocalAnalyticsSession, KeepsTheUserIdAcrossRestartsAndDrawsNewSessions) {
 
 TEST(LocalAnalyticsSession, ADamagedOrUnreadableIdFileIsReplacedAndTheLogSaysSo) {
     TempFolder folder;
-    engine::SeededRandom random(7);
+    SeededRandom random(7);
     const auto file = folder.Path() / LocalAnalyticsSession::kUserFileName;
     struct Case {
         const char* what;

@@ -6,8 +6,8 @@
 #include "app/headless/ViewProbe.h"
 #include "app/script/ScriptParser.h"
 #include "app/script/ScriptRunner.h"
-#include "core/game/SaveFileNames.h"
 #include "engine/render/GameView.h"
+#include "game/game/SaveFileNames.h"
 #include "scenes/StartupHarness.h"
 
 #include <gtest/gtest.h>

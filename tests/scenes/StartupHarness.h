@@ -3,13 +3,14 @@
 // client. A second harness on the same folder is the next start of the game.
 #pragma once
 
-#include "app/scenes/CoreServiceHost.h"
+#include "app/launch/CoreServiceHost.h"
 #include "app/scenes/MainScene.h"
-#include "core/game/CoreHarness.h"
 #include "engine/app/App.h"
 #include "engine/resources/DataResources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/system/VirtualClock.h"
+#include "game/game/CoreHarness.h"
 
 #include <filesystem>
 #include <memory>
@@ -31,13 +32,14 @@ class StartupHarness {
         : storage(engine::Storage::Open(folder).Value()),
           settings(std::move(settingsJson)),
           preferences(storage),
-          clock(engine::TimePoint(std::chrono::seconds(1'800'000'000)), std::chrono::seconds(0)),
+          clock(TimePoint(std::chrono::seconds(1'800'000'000)), std::chrono::seconds(0)),
           random(3),
           resources(engine::AssetFolder(MARLOWGATE_ASSET_DIR)) {
         device.operatingSystem = "TestOS";
         device.deviceModel = "Desk";
         device.appVersion = "0.1.0";
         device.debugBuild = true;  // shows the region label
+        engine::SceneSingletons::ResetAll();
         NotThreadSafePlayerPref::Reset();
         host = std::make_unique<CoreServiceHost>(CoreServiceHost::Inputs{
             app, storage, settings, preferences, device, clock, random, resources, &http});
@@ -68,7 +70,7 @@ class StartupHarness {
     engine::PreferenceStore preferences;
     engine::DeviceInfo device;
     engine::VirtualClock clock;
-    engine::SeededRandom random;
+    SeededRandom random;
     engine::DataResources resources;
     ScriptedHttpClient http;
     engine::App app;

@@ -1,11 +1,11 @@
 // The boot and main scenes built by their factories over the packaged data:
 // first-time registration and attribution, the four-second time-out in game
 // time, the country look-up, a returning player's start, and world changes.
-#include "core/boot/SceneLoader.h"
-#include "core/game/Game.h"
-#include "core/game/SaveFileNames.h"
 #include "engine/render/Text.h"
 #include "engine/system/LogCapture.h"
+#include "game/boot/SceneLoader.h"
+#include "game/game/Game.h"
+#include "game/game/SaveFileNames.h"
 #include "scenes/StartupHarness.h"
 
 #include <gtest/gtest.h>
@@ -118,9 +118,12 @@ TEST_F(StartupScenesTest, WithoutAnAttributionAnswerTheScreenClosesAfterFourSeco
     h.Seconds(3.8);
     EXPECT_NE(Game::Instance(), nullptr);  // the main scene is in, but still covered
     EXPECT_TRUE(h.LoadingScreenShown());
+    // The game under the loading screen takes no taps, though it has started.
+    EXPECT_FALSE(h.Records().gameSettings.canTapInGame.Value());
     EXPECT_EQ(TextAt(h, "SceneLoader/LoadingScreen/Card/Progress/Percent"), "100%");
     h.Seconds(0.4);
     EXPECT_FALSE(h.LoadingScreenShown());
+    EXPECT_TRUE(h.Records().gameSettings.canTapInGame.Value());
     EXPECT_TRUE(log_.Contains("(ZORVIKGames) AppsFlyer Timeout Callback"));
     EXPECT_EQ(Count(h.http.EventNames(), "NewUserGameStart"), 0u);
 }

@@ -1,7 +1,8 @@
 // The kitchen's view pieces in a live scene over a hand-made economy: station
 // backgrounds and dishes following the world and isActive, the column of
 // stations, and the floor that keeps up with the camera.
-#include "core/records/Economy.h"
+#include "data/records/Economy.h"
+#include "economy/KitchenLayout.h"
 #include "engine/app/App.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -97,7 +98,7 @@ TEST_F(KitchenViewTest, DishIsFadedWhileLockedAndAbsentWithoutAPicture) {
     EXPECT_EQ(sprite.Picture(), "Pizza");
     EXPECT_EQ(sprite.GetColor(), WorkstationDish::kLockedTint);
     pizza->isActive.Set(true);
-    EXPECT_EQ(sprite.GetColor(), engine::Color{});
+    EXPECT_EQ(sprite.GetColor(), Color{});
     EXPECT_TRUE(sprite.IsEnabled());
 
     auto misspelt = std::make_shared<WorkstationData>();
@@ -129,7 +130,7 @@ TEST_F(KitchenViewTest, ColumnStacksTheWorldsStationsAndRebuildsOnlyForAnotherWo
     }
     EXPECT_NE(Scene().Find("Workstation2/hot dog"), nullptr);
     // The last station (centre -14) ends well above the column's bottom.
-    EXPECT_FLOAT_EQ(WorkstationColumn::ColumnBottom(3), -16.5f);
+    EXPECT_FLOAT_EQ(kitchen::ColumnBottom(3), -16.5f);
     engine::Node* first = Scene().Find("Workstation0");
 
     // The name is force-notified with the same value all the time.

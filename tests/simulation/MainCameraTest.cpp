@@ -6,8 +6,9 @@
 // so no rounding blurs the distances. The camera shows 80 canvas units per
 // world unit.
 #include "CaseName.h"
-#include "core/records/Economy.h"
-#include "core/records/GameSettings.h"
+#include "data/records/Economy.h"
+#include "data/records/GameSettings.h"
+#include "economy/KitchenLayout.h"
 #include "engine/input/Input.h"
 #include "engine/input/SyntheticEvents.h"
 #include "engine/input/TapArea.h"
@@ -254,7 +255,7 @@ TEST_P(MainCameraBoundsTest, FlingsAndDragsStopExactlyAtBothEnds) {
     // The view's lower edge is the column's: the last station shows whole.
     const std::size_t count = economy.SelectedWorld()->workstationList.size();
     if (bounds.lowest < 0.0f) {
-        EXPECT_FLOAT_EQ(Height() - camera->HalfHeight(), WorkstationColumn::ColumnBottom(count));
+        EXPECT_FLOAT_EQ(Height() - camera->HalfHeight(), kitchen::ColumnBottom(count));
     }
 
     mainCamera->MoveDown();
@@ -336,7 +337,7 @@ TEST_F(MainCameraTest, NothingMovesTheCameraWhileTapsInTheGameAreOff) {
 TEST_F(MainCameraTest, APressThatStartsOverUiIsNotTheCameras) {
     BuildCamera([this](engine::Scene& scene) {
         engine::Node& bar = AddRect(AddCanvas(scene), "BottomBar", {360, 80}, {720, 160});
-        bar.AddComponent<engine::Image>(engine::Color{}).SetBlocksTaps(true);
+        bar.AddComponent<engine::Image>(Color{}).SetBlocksTaps(true);
     });
     PlaceCamera(-20.0f);
     Flick(80.0f, 48.0f, 8);
@@ -373,7 +374,7 @@ TEST_F(MainCameraTest, TheWheelOverAPanelThatTakesTapsIsNotTheCameras) {
     // The loading screen over a new kitchen, say.
     BuildCamera([this](engine::Scene& scene) {
         engine::Node& cover = AddRect(AddCanvas(scene), "Cover", {360, 640}, {720, 1280});
-        cover.AddComponent<engine::Image>(engine::Color{}).SetBlocksTaps(true);
+        cover.AddComponent<engine::Image>(Color{}).SetBlocksTaps(true);
     });
     PlaceCamera(-20.0f);
     Wheel(-2.0f);

@@ -14,8 +14,8 @@
 // comes with it, so play there earns nothing.
 #pragma once
 
-#include "core/json/RecordJson.h"
-#include "core/records/Economy.h"
+#include "data/json/RecordJson.h"
+#include "data/records/Economy.h"
 #include "economy/ChefCopies.h"
 
 #include <memory>

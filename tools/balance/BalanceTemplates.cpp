@@ -1,9 +1,9 @@
 #include "balance/BalanceTemplates.h"
 
-#include "core/amounts/BigDouble.h"
-#include "core/json/RecordJson.h"
-#include "core/records/WorkerType.h"
-#include "core/records/WorldType.h"
+#include "data/amounts/BigDouble.h"
+#include "data/json/RecordJson.h"
+#include "data/records/WorkerType.h"
+#include "data/records/WorldType.h"
 #include "economy/ChefCopies.h"
 #include "economy/WorkerSpeeds.h"
 

@@ -17,7 +17,7 @@
 // does not repeat the rest of the save repair, which concerns old saves.
 #pragma once
 
-#include "core/records/Economy.h"
+#include "data/records/Economy.h"
 
 #include <filesystem>
 #include <memory>

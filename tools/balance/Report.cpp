@@ -1,6 +1,6 @@
 #include "balance/Report.h"
 
-#include "core/amounts/CurrencyUtil.h"
+#include "data/amounts/CurrencyUtil.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 #include "balance/Simulation.h"
 
 #include "balance/Kitchen.h"
-#include "chefs/catalogue/WorldChefs.h"
-#include "core/amounts/CurrencyUtil.h"
-#include "core/records/WorldType.h"
+#include "chefs/WorldChefs.h"
+#include "data/amounts/CurrencyUtil.h"
+#include "data/records/WorldType.h"
 #include "economy/StationStatsFormulas.h"
 #include "economy/WorldFormulas.h"
 

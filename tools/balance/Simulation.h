@@ -22,8 +22,8 @@
 #include "balance/Kitchen.h"
 #include "balance/Policy.h"
 #include "balance/Purchase.h"
-#include "core/amounts/BigDouble.h"
-#include "core/records/Economy.h"
+#include "data/amounts/BigDouble.h"
+#include "data/records/Economy.h"
 
 #include <cstdint>
 #include <memory>

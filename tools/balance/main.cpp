@@ -11,7 +11,7 @@
 #include "balance/Policy.h"
 #include "balance/Report.h"
 #include "balance/Simulation.h"
-#include "core/amounts/CurrencyUtil.h"
+#include "data/amounts/CurrencyUtil.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,8 +1,8 @@
 #include "app/headless/RecordsSummary.h"
 
 #include "app/headless/RunSummary.h"
-#include "core/amounts/CurrencyUtil.h"
-#include "core/game/GameRecords.h"
+#include "data/amounts/CurrencyUtil.h"
+#include "game/game/GameRecords.h"
 
 #include <string>
 

@@ -25,7 +25,7 @@ bool ViewProbe::IsVisible(engine::Node& node) {
     return engine::GameView::IsVisible(node);
 }
 
-engine::Status ViewProbe::Screenshot(const std::filesystem::path& file) {
+Status ViewProbe::Screenshot(const std::filesystem::path& file) {
     // The scene renderer saves at the one moment a frame is complete.
     std::optional<std::string> failure;
     view_.GetSceneRenderer().RequestScreenshot(file.string(),
@@ -36,10 +36,9 @@ engine::Status ViewProbe::Screenshot(const std::filesystem::path& file) {
                                                });
     view_.GetSceneRenderer().Render(app_.ActiveScene());
     if (failure) {
-        return engine::Status::Failure("could not save the screenshot " + file.string() + ": " +
-                                       *failure);
+        return Status::Failure("could not save the screenshot " + file.string() + ": " + *failure);
     }
-    return engine::Status::Ok();
+    return Status::Ok();
 }
 
 }  // namespace mg

@@ -21,7 +21,7 @@ class ViewProbe final : public ScriptProbe {
     std::optional<SDL_FPoint> TapPoint(const engine::Node& node) override;
     std::optional<std::string> TextOf(const engine::Node& node) override;
     bool IsVisible(engine::Node& node) override;
-    engine::Status Screenshot(const std::filesystem::path& file) override;
+    Status Screenshot(const std::filesystem::path& file) override;
 
   private:
     engine::App& app_;

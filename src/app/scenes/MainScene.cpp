@@ -2,49 +2,24 @@
 
 #include "app/scenes/KitchenBackdrop.h"
 #include "app/scenes/LoadingScene.h"
-#include "core/amounts/CurrencyUtil.h"
-#include "core/game/CoreServices.h"
-#include "core/game/Game.h"
 #include "engine/app/App.h"
-#include "engine/render/Palette.h"
-#include "engine/render/Text.h"
 #include "engine/resources/Pictures.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/UiRect.h"
+#include "game/game/CoreServices.h"
+#include "game/game/Game.h"
+#include "game/game/GameRecords.h"
 #include "simulation/visuals/PictureAliases.h"
+#include "ui/dialogs/DialogStack.h"
+#include "ui/dialogs/DialogTapBinding.h"
+#include "ui/hud/WorldSummary.h"
 
 #include <string>
 
 namespace mg {
-namespace {
 
-namespace palette = engine::palette;
 using engine::Node;
-
-// Shows the selected world and the cash while the kitchen view is still to
-// come, so a start visibly lands in the right world with the right money.
-class WorldSummary final : public engine::Component {
-  protected:
-    void Start() override {
-        auto& economy = GetApp().Services().Get<CoreServices>().records.economy;
-        auto* text = GetComponent<engine::Text>();
-        auto refresh = [this, &economy, text](const std::string&) {
-            text->SetText(economy.SelectedWorldName.Value() + "  ·  " +
-                          CurrencyUtil::DisplayWithZero(economy.netWorth.Value()));
-        };
-        world_ = economy.SelectedWorldName.Subscribe(refresh);
-        cash_ = economy.netWorth.Subscribe(refresh);
-    }
-
-  private:
-    Subscription world_;
-    Subscription cash_;
-};
-
-}  // namespace
 
 void BuildMainScene(engine::SceneBuilder& builder) {
     engine::Scene& scene = builder.GetScene();
@@ -63,17 +38,13 @@ void BuildMainScene(engine::SceneBuilder& builder) {
     canvas.SetTag("MainCanvas");
     canvas.AddComponent<engine::Canvas>();
 
-    Node& summary = canvas.CreateChild("WorldSummary");
-    summary.AddComponent<engine::UiRect>(engine::Vec2{560.0f, 72.0f}, engine::Vec2{0.5f, 1.0f},
-                                         engine::Vec2{0.5f, 1.0f});
-    summary.SetLocalPosition(0.0f, -36.0f);
-    // A cream pill keeps the line readable over any city's sky.
-    auto& pill = summary.AddComponent<engine::Image>(palette::kPanelCream, 36.0f);
-    pill.SetOutline(palette::kPanelEdge, 3.0f);
-    pill.SetShadow(palette::kPanelShadow, {0.0f, -5.0f});
-    auto& text = summary.AddComponent<engine::Text>("", 40.0f, engine::FontWeight::Bold);
-    text.SetColor(palette::kCocoa);
-    summary.AddComponent<WorldSummary>();
+    BuildWorldSummary(canvas);
+
+    // Dialogs open on top of everything the canvas holds, as its last
+    // children. Their factories are registered on the stack by name, the
+    // class of each dialog's main component.
+    canvas.AddComponent<DialogStack>();
+    canvas.AddComponent<DialogTapBinding>();
 }
 
 void RegisterStartupScenes(engine::SceneManager& scenes) {

@@ -13,9 +13,6 @@
 namespace mg {
 namespace {
 
-using engine::Result;
-using engine::Status;
-
 struct Word {
     std::string text;
     bool quoted = false;

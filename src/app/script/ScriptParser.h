@@ -6,14 +6,13 @@
 #pragma once
 
 #include "app/script/ScriptCommand.h"
-#include "engine/system/Result.h"
+#include "base/Result.h"
 
 #include <string_view>
 #include <vector>
 
 namespace mg {
 
-engine::Result<std::vector<ScriptCommand>> ParseScript(std::string_view text,
-                                                       std::string_view fileName);
+Result<std::vector<ScriptCommand>> ParseScript(std::string_view text, std::string_view fileName);
 
 }  // namespace mg

@@ -4,7 +4,7 @@
 // the driver knows scenes and the app but not how nodes are drawn.
 #pragma once
 
-#include "engine/system/Result.h"
+#include "base/Result.h"
 
 #include <SDL.h>
 
@@ -28,7 +28,7 @@ class ScriptProbe {
     virtual std::optional<std::string> TextOf(const engine::Node& node) = 0;
     // Shown: active, not faded out, not clipped away or off the canvas.
     virtual bool IsVisible(engine::Node& node) = 0;
-    virtual engine::Status Screenshot(const std::filesystem::path& file) = 0;
+    virtual Status Screenshot(const std::filesystem::path& file) = 0;
 };
 
 }  // namespace mg

@@ -4,7 +4,8 @@
 // One frame, in order:
 //   1. events: SDL's queue (when SDL's event subsystem is up) and injected
 //      events; quit, window and app events are handled here (focus, pause,
-//      quit), then every event goes to the event sinks;
+//      quit), then every event goes to the event sinks; then the work other
+//      threads posted to the main-loop queue runs (also while paused);
 //   2. Start for components that have not started;
 //   3. Update(dt) for every active component, then the per-frame stream;
 //   4. fixed steps of 0.02 s, as many as the accumulated game time holds (the
@@ -22,11 +23,12 @@
 // events: no game time passes and nothing runs.
 #pragma once
 
+#include "base/Signal.h"
 #include "engine/app/EventSink.h"
 #include "engine/app/GameTime.h"
+#include "engine/app/MainLoopQueue.h"
 #include "engine/app/RenderPass.h"
 #include "engine/app/ServiceRegistry.h"
-#include "engine/app/Signal.h"
 
 #include <SDL2/SDL_events.h>
 
@@ -89,8 +91,8 @@ class App {
     // SDL's own events (the script driver's taps use this).
     void InjectEvent(const SDL_Event& event);
     // Sinks are asked highest priority first; equal priorities in the order
-    // they were added. The sink stays registered while the Connection lives.
-    [[nodiscard]] Connection AddEventSink(EventSink& sink, int priority = 0);
+    // they were added. The sink stays registered while the Subscription lives.
+    [[nodiscard]] Subscription AddEventSink(EventSink& sink, int priority = 0);
     // At most one render pass; null removes it.
     void SetRenderPass(RenderPass* pass) { renderPass_ = pass; }
 
@@ -106,6 +108,8 @@ class App {
     TweenManager& Tweens() { return *tweens_; }
     PhysicsWorld& Physics() { return *physics_; }
     ServiceRegistry& Services() { return services_; }
+    // Work posted from any thread, run on the main loop once per frame.
+    MainLoopQueue& MainLoop() { return mainLoop_; }
     const GameTime& Time() const { return time_; }
     const AppOptions& Options() const { return options_; }
 
@@ -121,6 +125,7 @@ class App {
     struct SinkList;
 
     void ReadEvents();
+    void DrainMainLoop();
     void HandleEvent(const SDL_Event& event);
     void DispatchToSinks(const SDL_Event& event);
     void StartPending(const std::vector<Component*>& components);
@@ -133,6 +138,7 @@ class App {
     void ApplyNeverSleep();
 
     AppOptions options_;
+    MainLoopQueue mainLoop_;
     GameTime time_;
     double accumulator_ = 0.0;
     bool inFrame_ = false;

@@ -5,8 +5,7 @@
 // The scene renderer uses the first active camera it finds.
 #pragma once
 
-#include "engine/base/Color.h"
-#include "engine/render/Palette.h"
+#include "base/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform2D.h"
 #include "engine/scene/Vec2.h"
@@ -39,7 +38,8 @@ class Camera : public Component {
 
   private:
     float halfHeight_;
-    Color background_ = palette::kFloorWarm;
+    // Black until the scene picks its own.
+    Color background_ = Color::FromHex(0x000000);
 };
 
 }  // namespace mg::engine

@@ -3,7 +3,7 @@
 // each graphic only fills its rectangle.
 #pragma once
 
-#include "engine/base/Color.h"
+#include "base/Color.h"
 #include "engine/render/RectF.h"
 #include "engine/scene/Transform2D.h"
 #include "engine/scene/Vec2.h"

@@ -4,7 +4,7 @@
 // other graphic lives in the world and is seen through the world camera.
 #pragma once
 
-#include "engine/base/Color.h"
+#include "base/Color.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/DrawPlacement.h"
 #include "engine/scene/Component.h"

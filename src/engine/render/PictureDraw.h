@@ -7,7 +7,7 @@
 // stays sharp because it is never enlarged by more than that step.
 #pragma once
 
-#include "engine/base/Color.h"
+#include "base/Color.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/DrawPlacement.h"
 

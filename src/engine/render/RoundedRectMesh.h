@@ -9,7 +9,7 @@
 // pixels.
 #pragma once
 
-#include "engine/base/Color.h"
+#include "base/Color.h"
 #include "engine/render/RectF.h"
 
 #include <SDL.h>

@@ -2,7 +2,7 @@
 // (XDG_DATA_HOME or ~/.local/share on Linux), unless --data-dir names one.
 #pragma once
 
-#include "engine/system/Result.h"
+#include "base/Result.h"
 
 #include <filesystem>
 #include <optional>

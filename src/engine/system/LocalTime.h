@@ -6,8 +6,8 @@
 // daylight saving included.
 #pragma once
 
-#include "engine/base/WallClock.h"
-#include "engine/system/Result.h"
+#include "base/Result.h"
+#include "base/WallClock.h"
 
 #include <chrono>
 #include <string>

@@ -11,7 +11,7 @@
 // copy of the player's preferences is never overwritten with defaults.
 #pragma once
 
-#include "engine/system/Result.h"
+#include "base/Result.h"
 #include "engine/system/Storage.h"
 
 #include <nlohmann/json.hpp>

@@ -19,7 +19,7 @@
 // folder is reported once, at start, with its path and the reason.
 #pragma once
 
-#include "engine/system/Result.h"
+#include "base/Result.h"
 
 #include <filesystem>
 #include <functional>

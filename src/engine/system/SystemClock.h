@@ -2,7 +2,7 @@
 // comes from the C library's time zone, daylight saving included.
 #pragma once
 
-#include "engine/base/WallClock.h"
+#include "base/WallClock.h"
 
 namespace mg::engine {
 

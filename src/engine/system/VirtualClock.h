@@ -5,7 +5,7 @@
 // a test can pin the calendar regardless of the machine's zone.
 #pragma once
 
-#include "engine/base/WallClock.h"
+#include "base/WallClock.h"
 
 #include <chrono>
 #include <optional>

@@ -7,7 +7,7 @@
 // the rare answers a real disk gives (0, EINTR, a short count) can be tested.
 #pragma once
 
-#include "engine/system/Result.h"
+#include "base/Result.h"
 
 #include <sys/types.h>
 

@@ -8,7 +8,7 @@
 // so it never fights a tween that animates the node's own scale.
 #pragma once
 
-#include "engine/base/Color.h"
+#include "base/Color.h"
 #include "engine/scene/Component.h"
 
 #include <functional>

@@ -11,7 +11,7 @@
 // it is not interactable.
 #pragma once
 
-#include "engine/base/Color.h"
+#include "base/Color.h"
 #include "engine/render/DrawPlacement.h"
 #include "engine/render/RectF.h"
 #include "engine/scene/Node.h"

@@ -16,7 +16,7 @@ bool IsUserId(const std::string& text) {
                        [](unsigned char c) { return std::isxdigit(c) != 0; });
 }
 
-std::string HexDigits(engine::Random& random, std::size_t count) {
+std::string HexDigits(Random& random, std::size_t count) {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string text;
     for (std::size_t i = 0; i < count; ++i) {
@@ -28,7 +28,7 @@ std::string HexDigits(engine::Random& random, std::size_t count) {
 }  // namespace
 
 LocalAnalyticsSession::LocalAnalyticsSession(const std::filesystem::path& dataFolder,
-                                             engine::Random& random)
+                                             Random& random)
     : random_(random) {
     auto storage = engine::Storage::Open(dataFolder);
     if (!storage) {

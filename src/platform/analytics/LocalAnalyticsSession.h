@@ -10,7 +10,7 @@
 // background after the service's session time-out.
 #pragma once
 
-#include "engine/base/Random.h"
+#include "base/Random.h"
 #include "engine/system/Storage.h"
 #include "platform/analytics/AnalyticsSession.h"
 
@@ -22,7 +22,7 @@ class LocalAnalyticsSession final : public AnalyticsSession {
   public:
     static constexpr const char* kUserFileName = "analytics-user.txt";
 
-    LocalAnalyticsSession(const std::filesystem::path& dataFolder, engine::Random& random);
+    LocalAnalyticsSession(const std::filesystem::path& dataFolder, Random& random);
 
     std::int64_t SessionId() const override { return sessionId_; }
     const std::string& UserId() const override { return userId_; }
@@ -32,7 +32,7 @@ class LocalAnalyticsSession final : public AnalyticsSession {
   private:
     void LoadOrMakeUserId(const engine::Storage& storage);
 
-    engine::Random& random_;
+    Random& random_;
     std::int64_t sessionId_ = 0;
     std::string userId_;
 };

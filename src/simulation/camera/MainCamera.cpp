@@ -1,12 +1,11 @@
 #include "simulation/camera/MainCamera.h"
 
-#include "core/records/Economy.h"
-#include "core/records/GameSettings.h"
+#include "data/records/Economy.h"
+#include "data/records/GameSettings.h"
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
-#include "simulation/visuals/WorkstationColumn.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +32,7 @@ void MainCamera::OnEnable() {
 
 void MainCamera::OnDisable() {
     StopRoutine(keepInBounds_);
-    wheelConnection_.Disconnect();
+    wheelConnection_.Reset();
     // Nobody clamps a disabled camera, so it must not keep gliding.
     Freeze();
 }
@@ -45,8 +44,7 @@ void MainCamera::UpdateBounds() {
         return;
     }
     const std::size_t count = world->workstationList.size();
-    const float lowest =
-        count == 0 ? 0.0f : WorkstationColumn::ColumnBottom(count) + camera_.HalfHeight();
+    const float lowest = count == 0 ? 0.0f : kitchen::ColumnBottom(count) + camera_.HalfHeight();
     bounds_ = HeightRange{std::min(lowest, 0.0f), 0.0f};
     Clamp();
 }

@@ -1,6 +1,6 @@
 #include "simulation/visuals/DishTitle.h"
 
-#include "core/amounts/StringUtils.h"
+#include "data/amounts/StringUtils.h"
 
 #include <array>
 #include <utility>

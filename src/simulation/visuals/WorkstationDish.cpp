@@ -33,7 +33,7 @@ void WorkstationDish::Redraw(bool active) {
     const auto picture = SpriteHelper::FoodSprite(workstation_->stationName);
     sprite->SetEnabled(picture.has_value());
     sprite->SetPicture(picture ? std::string(*picture) : std::string());
-    sprite->SetColor(active ? engine::Color{} : kLockedTint);
+    sprite->SetColor(active ? Color{} : kLockedTint);
 }
 
 }  // namespace mg

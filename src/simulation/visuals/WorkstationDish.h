@@ -5,9 +5,9 @@
 // so nothing is drawn and nothing is reported missing every frame).
 #pragma once
 
-#include "core/observable/Subscription.h"
-#include "core/records/WorkstationData.h"
-#include "engine/base/Color.h"
+#include "base/Color.h"
+#include "base/Subscription.h"
+#include "data/records/WorkstationData.h"
 #include "engine/scene/Component.h"
 
 #include <memory>
@@ -17,7 +17,7 @@ namespace mg {
 class WorkstationDish final : public engine::Component {
   public:
     // The look of the dish on a station not yet bought.
-    static constexpr engine::Color kLockedTint{0.78f, 0.72f, 0.66f, 0.55f};
+    static constexpr Color kLockedTint{0.78f, 0.72f, 0.66f, 0.55f};
 
     void SetWorkstation(std::shared_ptr<WorkstationData> workstation);
 

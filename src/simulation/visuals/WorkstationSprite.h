@@ -4,7 +4,7 @@
 // either (the Sprite on the same node is what it paints).
 #pragma once
 
-#include "core/records/WorkstationData.h"
+#include "data/records/WorkstationData.h"
 #include "simulation/visuals/WorldLookComponent.h"
 
 #include <memory>

@@ -12,8 +12,8 @@
 // so its "animation set" is the key of that figure picture.
 #pragma once
 
-#include "core/records/WorkerType.h"
-#include "core/records/WorldType.h"
+#include "data/records/WorkerType.h"
+#include "data/records/WorldType.h"
 
 #include <string_view>
 

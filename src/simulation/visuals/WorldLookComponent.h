@@ -9,9 +9,9 @@
 // per notification, not shown as some other city).
 #pragma once
 
-#include "core/observable/Subscription.h"
-#include "core/records/Economy.h"
-#include "core/records/WorldType.h"
+#include "base/Subscription.h"
+#include "data/records/Economy.h"
+#include "data/records/WorldType.h"
 #include "engine/scene/Component.h"
 
 #include <optional>

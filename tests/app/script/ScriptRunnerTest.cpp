@@ -57,9 +57,9 @@ class TinyProbe final : public ScriptProbe, public engine::EventSink {
         const auto* label = node.GetComponent<Label>();
         return label == nullptr || label->text != "faded";
     }
-    engine::Status Screenshot(const std::filesystem::path& file) override {
+    Status Screenshot(const std::filesystem::path& file) override {
         screenshots.push_back(file.string());
-        return engine::Status::Ok();
+        return Status::Ok();
     }
     bool OnEvent(const SDL_Event& event) override {
         if (event.type != SDL_MOUSEBUTTONDOWN && event.type != SDL_MOUSEBUTTONUP) {
@@ -110,13 +110,13 @@ class ScriptRunnerTest : public ::testing::Test {
         return runner.Run(commands.Value());
     }
 
-    static constexpr engine::TimePoint kStart{duration_cast<engine::Ticks>(hours{490'000})};
+    static constexpr TimePoint kStart{duration_cast<Ticks>(hours{490'000})};
     engine::App app_;
     engine::VirtualClock clock_;
     FrameDriver driver_;
     engine::Settings settings_;
     TinyProbe probe_;
-    engine::Connection sinkConnection_;
+    Subscription sinkConnection_;
     std::vector<std::string> changed_;
 };
 
@@ -137,7 +137,7 @@ screenshot after.png
     // Two taps of two frames each, then sixty frames of waiting.
     EXPECT_EQ(Recorded().updates, 64);
     // The clock moved with those 64 frames of 1/60 s, to the nearest tick.
-    EXPECT_EQ(clock_.Now(), kStart + engine::Ticks{10'666'667});
+    EXPECT_EQ(clock_.Now(), kStart + Ticks{10'666'667});
     EXPECT_EQ(probe_.screenshots, std::vector<std::string>{"after.png"});
 }
 

@@ -1,0 +1,3 @@
+// Fixture of the layer check: the game layer may not include SDL.
+#pragma once
+#include <SDL.h>
