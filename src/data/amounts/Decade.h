@@ -6,9 +6,10 @@
 // the constructor). The amount type has always taken it as
 // floor(log10(x)), and every stored text depends on the exact bits that
 // follow, so the fast answer must be the one log10 gives. It is, away from
-// the powers of ten: glibc's log10 is within 2 ulp, and a magnitude at least
-// 1e-11 (relative) inside a decade has a logarithm at least 4e-12 away from
-// an integer, thousands of ulp at any decade below 10^310. So:
+// the powers of ten: the C library's log10 is off by a few ulp at most
+// (glibc documents 2), and a magnitude at least 1e-11 (relative) inside a
+// decade has a logarithm at least 4e-12 away from an integer, some 70 ulp
+// even at 10^300 and far more below. So:
 //  - inside a decade's band [10^k (1 + 1e-11), 10^(k+1) (1 - 1e-11)] the
 //    decade is k, found from the binary exponent and one table comparison;
 //  - exactly 10^k for k = 1..22 (where 10^k is a double) normalises to

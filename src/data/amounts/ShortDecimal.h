@@ -73,7 +73,8 @@ inline bool ReadExponent(const char* p, const char* end, std::int64_t& exponent)
 }  // namespace short_decimal
 
 // False when the text is not of the short exact kind; `read` is then unset.
-inline bool ReadShortDecimal(std::string_view text, ShortDecimal& read) noexcept {
+[[gnu::always_inline]] inline bool ReadShortDecimal(std::string_view text,
+                                                    ShortDecimal& read) noexcept {
     using namespace short_decimal;
     const char* p = text.data();
     const char* const end = p + text.size();

@@ -297,11 +297,12 @@ TEST(BigDoubleMatchesReferenceTest, ConstructionAndArithmeticKeepEveryBit) {
             !SameBits(BigDouble::Log10(a.fast), ReferenceBigDouble::Log10(a.old))) {
             mismatches.Add("ToDouble or Log10 of " + Describe(a.old));
         }
-        const bool fastOrder[] = {a.fast<b.fast, a.fast <= b.fast, a.fast == b.fast, a.fast> b.fast,
-                                  a.fast >= b.fast, x.fast < y.fast, x.fast >= y.fast,
-                                  x.fast == y.fast};
-        const bool oldOrder[] = {a.old<b.old, a.old <= b.old, a.old == b.old, a.old> b.old,
-                                 a.old >= b.old, x.old < y.old, x.old >= y.old, x.old == y.old};
+        const bool fastOrder[] = {(a.fast < b.fast),  (a.fast <= b.fast), (a.fast == b.fast),
+                                  (a.fast > b.fast),  (a.fast >= b.fast), (x.fast < y.fast),
+                                  (x.fast >= y.fast), (x.fast == y.fast)};
+        const bool oldOrder[] = {(a.old < b.old),  (a.old <= b.old), (a.old == b.old),
+                                 (a.old > b.old),  (a.old >= b.old), (x.old < y.old),
+                                 (x.old >= y.old), (x.old == y.old)};
         if (!std::equal(std::begin(fastOrder), std::end(fastOrder), std::begin(oldOrder))) {
             mismatches.Add("comparisons of " + Describe(a.old) + " and " + Describe(b.old));
         }
