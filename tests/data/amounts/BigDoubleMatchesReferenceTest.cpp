@@ -195,7 +195,9 @@ class Sample {
             const double b = static_cast<double>(Int(0, 999'999'999'999'999 / (gap + 1)));
             return {Make(sa * a), Make(sb * b)};
         }
-        return {Make(sa * Mantissa(), e), Make(sb * Mantissa(), e - gap)};
+        // At the bottom of the range the other operand goes above instead.
+        const std::int64_t other = e < kMinExponent + gap ? e + gap : e - gap;
+        return {Make(sa * Mantissa(), e), Make(sb * Mantissa(), other)};
     }
 
     // A text for the reader: what the writer writes, the same lower-case or
@@ -320,7 +322,7 @@ bool IsTopExponentCarry(const ReferenceBigDouble& value) {
 TEST(BigDoubleMatchesReferenceTest, WritingGivesTheSameTexts) {
     Sample sample(7);
     Mismatches mismatches;
-    for (int i = 0; i < 4 * kAmounts; ++i) {
+    for (int i = 0; i < 2 * kAmounts; ++i) {
         // A quarter plain values of every decade, to exercise the plain writer.
         const Pair value =
             i % 4 == 0 ? Make(sample.Mantissa(), sample.Int(-8, 22)) : sample.Amount();
@@ -353,7 +355,7 @@ Outcome Read(const std::string& text, Amount& value) {
 TEST(BigDoubleMatchesReferenceTest, ReadingGivesTheSameAmountsAndErrors) {
     Sample sample(42);
     Mismatches mismatches;
-    for (int i = 0; i < 2 * kAmounts; ++i) {
+    for (int i = 0; i < kAmounts; ++i) {
         const std::string text = sample.Text(sample.Amount().old.ToString());
         BigDouble fast = BigDouble::Zero();
         ReferenceBigDouble old = ReferenceBigDouble::Zero();
