@@ -10,9 +10,11 @@
 #include "game/game/CoreServices.h"
 #include "game/game/Game.h"
 #include "game/game/GameRecords.h"
+#include "idle/IdleScene.h"
 #include "simulation/visuals/PictureAliases.h"
 #include "ui/dialogs/DialogStack.h"
 #include "ui/dialogs/DialogTapBinding.h"
+#include "ui/dialogs/crews/CrewDialogs.h"
 #include "ui/hud/WorldSummary.h"
 
 #include <string>
@@ -43,8 +45,12 @@ void BuildMainScene(engine::SceneBuilder& builder) {
     // Dialogs open on top of everything the canvas holds, as its last
     // children. Their factories are registered on the stack by name, the
     // class of each dialog's main component.
-    canvas.AddComponent<DialogStack>();
+    auto& dialogs = canvas.AddComponent<DialogStack>();
     canvas.AddComponent<DialogTapBinding>();
+
+    CoreServices& core = app.Services().Get<CoreServices>();
+    RegisterCrewDialogs(dialogs, core.records.economy, core.records.gameSettings, {});
+    BuildIdle(scene, canvas);
 }
 
 void RegisterStartupScenes(engine::SceneManager& scenes) {
