@@ -11,6 +11,12 @@
 #include "game/game/Game.h"
 #include "game/game/GameRecords.h"
 #include "idle/IdleScene.h"
+#include "services/ads/AdBackends.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/DesktopAd.h"
+#include "services/ads/NimbusStartup.h"
+#include "simulation/crews/CrewManager.h"
+#include "simulation/events/KitchenEvents.h"
 #include "simulation/visuals/PictureAliases.h"
 #include "ui/dialogs/DialogStack.h"
 #include "ui/dialogs/DialogTapBinding.h"
@@ -23,6 +29,21 @@ namespace mg {
 
 using engine::Node;
 
+namespace {
+
+// The ad controller with its backends, the exchange's start-up and the
+// desktop's full-screen ad. The backends come first on the node: they must
+// exist before the exchange is initialised and the controller starts.
+void BuildAds(engine::Scene& scene) {
+    Node& ads = scene.CreateNode("AdsManager");
+    ads.AddComponent<AdBackends>();
+    ads.AddComponent<NimbusInterstitialTest>();
+    ads.AddComponent<AdsManager>();
+    BuildDesktopAd(scene, ads);
+}
+
+}  // namespace
+
 void BuildMainScene(engine::SceneBuilder& builder) {
     engine::Scene& scene = builder.GetScene();
     engine::App& app = *scene.GetApp();
@@ -30,6 +51,10 @@ void BuildMainScene(engine::SceneBuilder& builder) {
     if (auto* pictures = app.Services().Find<engine::Pictures>()) {
         RegisterPictureAliases(*pictures);
     }
+
+    // The kitchen's process-wide events start the scene with no listeners
+    // left over from the last one.
+    ResetKitchenEvents();
 
     Node& game = scene.CreateNode("Game");
     game.AddComponent<Game>();
@@ -49,8 +74,19 @@ void BuildMainScene(engine::SceneBuilder& builder) {
     canvas.AddComponent<DialogTapBinding>();
 
     CoreServices& core = app.Services().Get<CoreServices>();
-    RegisterCrewDialogs(dialogs, core.records.economy, core.records.gameSettings, {});
+    // A level-up that earns a worker asks the crew's station for its figure.
+    engine::Scene* kitchen = &scene;
+    RegisterCrewDialogs(
+        dialogs, core.records.economy, core.records.gameSettings, [kitchen](WorkerType crew) {
+            engine::Node* station =
+                kitchen->Find(crew == WorkerType::Market ? "Market" : "Delivery");
+            if (auto* manager = station ? station->GetComponent<CrewManager>() : nullptr) {
+                manager->ActivateNewWorker();
+            }
+        });
     BuildIdle(scene, canvas);
+
+    BuildAds(scene);
 }
 
 void RegisterStartupScenes(engine::SceneManager& scenes) {
