@@ -20,6 +20,7 @@
 #include "simulation/visuals/PictureAliases.h"
 #include "ui/dialogs/DialogStack.h"
 #include "ui/dialogs/DialogTapBinding.h"
+#include "ui/dialogs/StationDialogs.h"
 #include "ui/dialogs/crews/CrewDialogs.h"
 #include "ui/hud/WorldSummary.h"
 
@@ -84,6 +85,7 @@ void BuildMainScene(engine::SceneBuilder& builder) {
                 manager->ActivateNewWorker();
             }
         });
+    RegisterStationDialogs(dialogs);
     BuildIdle(scene, canvas);
 
     BuildAds(scene);
