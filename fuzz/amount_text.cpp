@@ -4,18 +4,12 @@
 // crash); what parses writes a text that reads back to the same text, so the
 // same amount; and the short display form never fails for anything that
 // parses.
-//
-// An amount just below ten at the largest finite exponent carries to a text
-// that reads back as Infinity; the writer's fix is being made on another
-// branch. Until it lands, that one exponent is exempt from the round trip:
-// define MG_FUZZ_TOP_EXPONENT_CARRY_FIXED (or delete the exemption) then.
 #include "FuzzCheck.h"
 #include "data/amounts/BigDouble.h"
 #include "data/amounts/CurrencyUtil.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -29,15 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string written = value->ToString();
     const auto read = BigDouble::TryParse(written);
     MG_FUZZ_CHECK(read.has_value(), "a written amount does not read");
-#ifndef MG_FUZZ_TOP_EXPONENT_CARRY_FIXED
-    const bool exempt =
-        value->IsFinite() && value->Exponent() >= std::numeric_limits<std::int64_t>::max() - 1;
-#else
-    const bool exempt = false;
-#endif
-    if (!exempt) {
-        MG_FUZZ_CHECK(read->ToString() == written, "a written amount reads back as another");
-    }
+    MG_FUZZ_CHECK(read->ToString() == written, "a written amount reads back as another");
     try {
         (void)mg::CurrencyUtil::Display(*value);
         (void)mg::CurrencyUtil::AmountSuffix(*value);

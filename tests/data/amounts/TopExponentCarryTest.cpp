@@ -1,10 +1,8 @@
 // An amount just below ten at the largest finite exponent: rounding its
 // mantissa to 15 digits carries it to 10, and a text that raises the
 // exponent past the largest reads back as Infinity, which validation then
-// zeroes, so a save would lose the player's cash.
-//
-// The writer's carry is being mended on another branch; this test is
-// disabled until that lands. To enable it, drop the DISABLED_ prefix.
+// zeroes, so a save would lose the player's cash: the carried text must
+// read back as the same amount.
 #include "data/amounts/BigDouble.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +10,7 @@
 namespace mg {
 namespace {
 
-TEST(TopExponentCarryTest, DISABLED_TheCarriedTextReadsBackAsTheSameAmount) {
+TEST(TopExponentCarryTest, TheCarriedTextReadsBackAsTheSameAmount) {
     const BigDouble value = BigDouble::Parse("9.999999999999999E9223372036854775806");
     ASSERT_TRUE(value.IsFinite());
     const std::string text = value.ToString();
