@@ -2,49 +2,23 @@
 
 #include "app/scenes/KitchenBackdrop.h"
 #include "app/scenes/LoadingScene.h"
-#include "data/amounts/CurrencyUtil.h"
+#include "base/Random.h"
 #include "engine/app/App.h"
-#include "engine/render/Palette.h"
-#include "engine/render/Text.h"
 #include "engine/resources/Pictures.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/UiRect.h"
 #include "game/game/CoreServices.h"
 #include "game/game/Game.h"
 #include "simulation/visuals/PictureAliases.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/hud/HudPictures.h"
+#include "ui/hud/TopBarLayout.h"
 
 #include <string>
 
 namespace mg {
-namespace {
-
-namespace palette = engine::palette;
 using engine::Node;
-
-// Shows the selected world and the cash while the kitchen view is still to
-// come, so a start visibly lands in the right world with the right money.
-class WorldSummary final : public engine::Component {
-  protected:
-    void Start() override {
-        auto& economy = GetApp().Services().Get<CoreServices>().records.economy;
-        auto* text = GetComponent<engine::Text>();
-        auto refresh = [this, &economy, text](const std::string&) {
-            text->SetText(economy.SelectedWorldName.Value() + "  ·  " +
-                          CurrencyUtil::DisplayWithZero(economy.netWorth.Value()));
-        };
-        world_ = economy.SelectedWorldName.Subscribe(refresh);
-        cash_ = economy.netWorth.Subscribe(refresh);
-    }
-
-  private:
-    Subscription world_;
-    Subscription cash_;
-};
-
-}  // namespace
 
 void BuildMainScene(engine::SceneBuilder& builder) {
     engine::Scene& scene = builder.GetScene();
@@ -52,28 +26,24 @@ void BuildMainScene(engine::SceneBuilder& builder) {
     // Headless tests run without a view, and so without pictures.
     if (auto* pictures = app.Services().Find<engine::Pictures>()) {
         RegisterPictureAliases(*pictures);
+        hud_pictures::Register(*pictures);
     }
 
     Node& game = scene.CreateNode("Game");
     game.AddComponent<Game>();
 
-    BuildKitchenBackdrop(scene, app.Services().Get<CoreServices>().records.economy);
+    GameRecords& records = app.Services().Get<CoreServices>().records;
+    BuildKitchenBackdrop(scene, records.economy);
+
+    Node& audio = scene.CreateNode("AudioManager");
+    audio.AddComponent<AudioManager>(records.gameSettings);
 
     Node& canvas = scene.CreateNode("MainCanvas");
     canvas.SetTag("MainCanvas");
     canvas.AddComponent<engine::Canvas>();
 
-    Node& summary = canvas.CreateChild("WorldSummary");
-    summary.AddComponent<engine::UiRect>(engine::Vec2{560.0f, 72.0f}, engine::Vec2{0.5f, 1.0f},
-                                         engine::Vec2{0.5f, 1.0f});
-    summary.SetLocalPosition(0.0f, -36.0f);
-    // A cream pill keeps the line readable over any city's sky.
-    auto& pill = summary.AddComponent<engine::Image>(palette::kPanelCream, 36.0f);
-    pill.SetOutline(palette::kPanelEdge, 3.0f);
-    pill.SetShadow(palette::kPanelShadow, {0.0f, -5.0f});
-    auto& text = summary.AddComponent<engine::Text>("", 40.0f, engine::FontWeight::Bold);
-    text.SetColor(palette::kCocoa);
-    summary.AddComponent<WorldSummary>();
+    Random* random = app.Services().Find<Random>();
+    BuildTopBar(canvas, records.economy, random);
 }
 
 void RegisterStartupScenes(engine::SceneManager& scenes) {
