@@ -13,6 +13,7 @@
 #include "simulation/visuals/PictureAliases.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/hud/HudPictures.h"
+#include "ui/hud/NeedMoreLayout.h"
 #include "ui/hud/TopBarLayout.h"
 
 #include <string>
@@ -44,6 +45,7 @@ void BuildMainScene(engine::SceneBuilder& builder) {
 
     Random* random = app.Services().Find<Random>();
     BuildTopBar(canvas, records.economy, random);
+    BuildNeedMorePresenter(canvas);
 }
 
 void RegisterStartupScenes(engine::SceneManager& scenes) {
