@@ -18,19 +18,19 @@ using engine::Node;
 using engine::Vec2;
 using hud::Place;
 
-constexpr float kBarHeight = 156.0f;
+constexpr float kBarHeight = 160.0f;
 // Lower edges of the two panels, up from the bar's lower edge.
 constexpr float kBackgroundLift = 44.0f;
-constexpr float kForegroundLift = 52.0f;
-constexpr float kRowY = -60.0f;
-constexpr float kIdleTabY = -128.0f;
+constexpr float kForegroundLift = 50.0f;
+constexpr float kRowY = -62.0f;
+constexpr float kIdleTabY = -136.0f;
 
 // Children measured from the bar's top centre.
 constexpr Vec2 kTop{0.5f, 1.0f};
 constexpr Vec2 kLeftMiddle{0.0f, 0.5f};
 
 engine::UiRect& BuildPanels(Node& bar) {
-    Node& background = Place(bar, "BackgroundPanel", {704.0f, 104.0f}, {0.0f, kBackgroundLift},
+    Node& background = Place(bar, "BackgroundPanel", {704.0f, 108.0f}, {0.0f, kBackgroundLift},
                              {0.5f, 0.0f}, {0.5f, 0.0f});
     auto& frame = background.AddComponent<engine::Image>(palette::kMustard, palette::kRadiusLarge);
     frame.SetGradient(palette::kMustardDark);
@@ -38,7 +38,7 @@ engine::UiRect& BuildPanels(Node& bar) {
     // The bar is a solid strip: a tap on it must not reach the kitchen.
     frame.SetBlocksTaps(true);
 
-    Node& foreground = Place(bar, "ForegroundPanel", {688.0f, 88.0f}, {0.0f, kForegroundLift},
+    Node& foreground = Place(bar, "ForegroundPanel", {688.0f, 96.0f}, {0.0f, kForegroundLift},
                              {0.5f, 0.0f}, {0.5f, 0.0f});
     auto& card =
         foreground.AddComponent<engine::Image>(palette::kPanelCream, palette::kRadiusLarge - 6.0f);
@@ -91,7 +91,7 @@ IdleTab BuildIdleTab(Node& bar) {
 
     Node& title =
         Place(bar, "IdleCashTitle", {96.0f, 40.0f}, {-256.0f, kIdleTabY}, kTop, kLeftMiddle);
-    auto& caption = title.AddComponent<engine::Text>("Idle", 24.0f, engine::FontWeight::Medium);
+    auto& caption = title.AddComponent<engine::Text>("Idle", 26.0f, engine::FontWeight::Bold);
     caption.SetColor(palette::kMintLight);
     caption.SetAlignment(engine::HorizontalAlign::Left);
     return {&section, &title, &rate};
