@@ -10,8 +10,11 @@
 #include "engine/ui/Canvas.h"
 #include "game/game/CoreServices.h"
 #include "game/game/Game.h"
+#include "simulation/camera/MainCamera.h"
 #include "simulation/visuals/PictureAliases.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/hud/CameraButtons.h"
+#include "ui/hud/CashBoostNow.h"
 #include "ui/hud/HudPictures.h"
 #include "ui/hud/NeedMoreLayout.h"
 #include "ui/hud/TopBarLayout.h"
@@ -20,6 +23,23 @@
 
 namespace mg {
 using engine::Node;
+
+namespace {
+
+// The HUD on the main canvas, over the kitchen KitchenBackdrop has built.
+void BuildHud(engine::Scene& scene, Node& canvas, const CoreServices& core) {
+    engine::App& app = *scene.GetApp();
+    BuildTopBar(canvas, core.records.economy, app.Services().Find<Random>());
+    BuildNeedMorePresenter(canvas);
+    if (Node* cameraNode = scene.Find("MainCamera")) {
+        if (auto* camera = cameraNode->GetComponent<MainCamera>()) {
+            BuildCameraButtons(canvas, *camera);
+        }
+    }
+    canvas.AddComponent<CashBoostNow>(core.records.economy, core.clock);
+}
+
+}  // namespace
 
 void BuildMainScene(engine::SceneBuilder& builder) {
     engine::Scene& scene = builder.GetScene();
@@ -33,7 +53,8 @@ void BuildMainScene(engine::SceneBuilder& builder) {
     Node& game = scene.CreateNode("Game");
     game.AddComponent<Game>();
 
-    GameRecords& records = app.Services().Get<CoreServices>().records;
+    const CoreServices& core = app.Services().Get<CoreServices>();
+    GameRecords& records = core.records;
     BuildKitchenBackdrop(scene, records.economy);
 
     Node& audio = scene.CreateNode("AudioManager");
@@ -42,10 +63,7 @@ void BuildMainScene(engine::SceneBuilder& builder) {
     Node& canvas = scene.CreateNode("MainCanvas");
     canvas.SetTag("MainCanvas");
     canvas.AddComponent<engine::Canvas>();
-
-    Random* random = app.Services().Find<Random>();
-    BuildTopBar(canvas, records.economy, random);
-    BuildNeedMorePresenter(canvas);
+    BuildHud(scene, canvas, core);
 }
 
 void RegisterStartupScenes(engine::SceneManager& scenes) {
