@@ -54,9 +54,12 @@ void TopBar::Start() {
 }
 
 void TopBar::OnDestroy() {
+    if (!providesPort_) {
+        return;
+    }
     // A later scene's bar may already have taken the port over.
     auto& services = GetApp().Services();
-    if (providesPort_ && services.Find<CashAnimationPort>() == this) {
+    if (services.Find<CashAnimationPort>() == this) {
         services.Withdraw<CashAnimationPort>();
     }
 }

@@ -35,12 +35,26 @@ void TopBarCollection::Shower(const std::string& coinName, const std::string& pi
         flight.Append(
             tweens.LocalMove(coin, target, kFlightSeconds).SetEase(engine::Ease::InOutCubic));
         engine::Ref<engine::Node> landed = coin.GetRef();
-        flight.AppendCallback([landed] {
+        engine::Ref<engine::Node> into = icon->GetRef();
+        flight.AppendCallback([this, landed, into] {
             if (engine::Node* node = landed.Get()) {
                 node->Destroy();
             }
+            if (engine::Node* target = into.Get()) {
+                Bump(*target);
+            }
         });
     }
+}
+
+void TopBarCollection::Bump(engine::Node& icon) {
+    // Each landing restarts the bump from wherever the last one had got to,
+    // so a stream of coins keeps the icon lively and it always settles at 1.
+    auto& tweens = GetApp().Tweens();
+    tweens.Kill(&icon);
+    auto bump = tweens.Sequence(&icon, &icon);
+    bump.Append(tweens.Scale(icon, kBumpScale, kBumpSeconds).SetEase(engine::Ease::OutSine));
+    bump.Append(tweens.Scale(icon, 1.0f, 2.0 * kBumpSeconds).SetEase(engine::Ease::InOutSine));
 }
 
 engine::Node& TopBarCollection::MakeCoin(const std::string& name, const std::string& picture) {

@@ -5,7 +5,8 @@
 // random point near the bar's pivot (x in ±50, y in −100…0 canvas units),
 // waits 0.07 × i s, drifts 20 right and 70 down in 0.5 s (in-out sine), then
 // flies to the icon's centre in 1 s (in-out cubic) and is destroyed there:
-// the last coin lands 2.83 s after the start.
+// the last coin lands 2.83 s after the start. The icon swells a little as
+// each coin lands, and settles back when the last has.
 //
 // Coins are children of the bar with their anchor at its pivot, so a coin's
 // local position is measured from the bar's pivot, and the icon's centre is
@@ -31,6 +32,9 @@ class TopBarCollection final : public engine::Component {
     static constexpr double kFlightSeconds = 1.0;
     static constexpr engine::Vec2 kDrift{20.0f, -70.0f};
     static constexpr float kCoinSize = 44.0f;
+    // The icon swells a little as each coin lands.
+    static constexpr float kBumpScale = 1.18f;
+    static constexpr double kBumpSeconds = 0.06;
 
     // The icons the coins fly to and the pictures of the two coins. With no
     // random source the collection keeps its own.
@@ -49,6 +53,7 @@ class TopBarCollection final : public engine::Component {
 
   private:
     void Shower(const std::string& coinName, const std::string& picture, engine::Node* icon);
+    void Bump(engine::Node& icon);
     engine::Node& MakeCoin(const std::string& name, const std::string& picture);
     // The icon's centre in the frame coins move in.
     engine::Vec2 TargetOf(engine::Node& icon) const;

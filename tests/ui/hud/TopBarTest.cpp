@@ -150,10 +150,14 @@ TEST_F(TopBarTest, TwentyCoinsFlyIntoTheIconAndAreAllGoneAtTheEnd) {
     EXPECT_NEAR(coin->Bounds().CentreX(), icon.x, 2.0f);
     EXPECT_NEAR(coin->Bounds().CentreY(), icon.y, 2.0f);
 
-    Seconds(1.3);
+    Seconds(0.1);
+    EXPECT_GT(Find("MainCanvas/TopBar/SuperCashIcon")->LocalScale().x, 1.0f);
+    Seconds(1.2);
     EXPECT_GT(Coins("SuperCashCoin"), 0u);
     Seconds(0.1);
     EXPECT_EQ(Coins("SuperCashCoin"), 0u);
+    Seconds(0.3);
+    EXPECT_FLOAT_EQ(Find("MainCanvas/TopBar/SuperCashIcon")->LocalScale().x, 1.0f);
 }
 
 TEST_F(TopBarTest, TheIdleTabFollowsTheManagerAndAReadableRate) {
