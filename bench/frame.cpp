@@ -16,14 +16,13 @@
 // server and the country look-up are switched off, so no frame waits on or
 // races a network thread; their replies would only be dispatched here anyway.
 #include "app/headless/FrameDriver.h"
-#include "app/scenes/CoreServiceHost.h"
+#include "app/launch/CoreServiceHost.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
 #include "base/SeededRandom.h"
 #include "engine/app/App.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GameView.h"
-#include "engine/render/Palette.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
@@ -43,6 +42,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "game/game/NotThreadSafePlayerPref.h"
+#include "game/look/Palette.h"
+#include "game/look/ViewLook.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -62,10 +63,10 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace engine = mg::engine;
+namespace palette = mg::palette;
+using engine::Vec2;
 using mg::SeededRandom;
 using mg::TimePoint;
-namespace palette = mg::engine::palette;
-using engine::Vec2;
 
 // The headless view: the desktop window's default size, drawn in software.
 engine::GameViewOptions OffscreenView() {
@@ -124,6 +125,7 @@ class GameRun {
           random_(1),
           view_(std::make_unique<engine::GameView>(app_, OffscreenView())),
           driver_(app_, clock_) {
+        mg::DressGameView(*view_);
         mg::NotThreadSafePlayerPref::Reset();
         host_ = std::make_unique<mg::CoreServiceHost>(mg::CoreServiceHost::Inputs{
             app_, storage_, settings_, preferences_, device_, clock_, random_, view_->GetData()});

@@ -46,6 +46,9 @@ inline constexpr float kQueueSpacing = 0.3f;
 // The view: half its height in world units and the world's width.
 inline constexpr float kViewHalfHeight = 8.0f;
 inline constexpr float kWorldWidth = 9.0f;
+// The city's top map stands on y = 0, over the doors; a little taller than
+// the view's upper half, so a camera at its highest (y = 0) shows no gap.
+inline constexpr float kTopMapHeight = 9.0f;
 
 constexpr float StationY(std::size_t index) {
     return kFirstStationY - static_cast<float>(index) * kStationSpacing;

@@ -3,7 +3,7 @@
 // client. A second harness on the same folder is the next start of the game.
 #pragma once
 
-#include "app/scenes/CoreServiceHost.h"
+#include "app/launch/CoreServiceHost.h"
 #include "app/scenes/MainScene.h"
 #include "engine/app/App.h"
 #include "engine/resources/DataResources.h"

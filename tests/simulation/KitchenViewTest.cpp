@@ -2,6 +2,7 @@
 // backgrounds and dishes following the world and isActive, the column of
 // stations, and the floor that keeps up with the camera.
 #include "data/records/Economy.h"
+#include "economy/KitchenLayout.h"
 #include "engine/app/App.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -129,7 +130,7 @@ TEST_F(KitchenViewTest, ColumnStacksTheWorldsStationsAndRebuildsOnlyForAnotherWo
     }
     EXPECT_NE(Scene().Find("Workstation2/hot dog"), nullptr);
     // The last station (centre -14) ends well above the column's bottom.
-    EXPECT_FLOAT_EQ(WorkstationColumn::ColumnBottom(3), -16.5f);
+    EXPECT_FLOAT_EQ(kitchen::ColumnBottom(3), -16.5f);
     engine::Node* first = Scene().Find("Workstation0");
 
     // The name is force-notified with the same value all the time.

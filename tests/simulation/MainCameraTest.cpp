@@ -8,6 +8,7 @@
 #include "CaseName.h"
 #include "data/records/Economy.h"
 #include "data/records/GameSettings.h"
+#include "economy/KitchenLayout.h"
 #include "engine/input/Input.h"
 #include "engine/input/SyntheticEvents.h"
 #include "engine/input/TapArea.h"
@@ -254,7 +255,7 @@ TEST_P(MainCameraBoundsTest, FlingsAndDragsStopExactlyAtBothEnds) {
     // The view's lower edge is the column's: the last station shows whole.
     const std::size_t count = economy.SelectedWorld()->workstationList.size();
     if (bounds.lowest < 0.0f) {
-        EXPECT_FLOAT_EQ(Height() - camera->HalfHeight(), WorkstationColumn::ColumnBottom(count));
+        EXPECT_FLOAT_EQ(Height() - camera->HalfHeight(), kitchen::ColumnBottom(count));
     }
 
     mainCamera->MoveDown();

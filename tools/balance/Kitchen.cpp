@@ -3,10 +3,12 @@
 #include "balance/WalkingKitchenRate.h"
 #include "chefs/WorldChefs.h"
 #include "data/records/ChefType.h"
-#include "data/records/WorkerType.h"
+#include "economy/CrewRules.h"
+#include "economy/CrewStation.h"
+#include "economy/FeatureUnlocks.h"
 #include "economy/IdleCashRate.h"
+#include "economy/LevelPrices.h"
 #include "economy/MultiplierUtil.h"
-#include "economy/StationStatsFormulas.h"
 #include "economy/WorkerSpeeds.h"
 #include "economy/WorkstationFormulas.h"
 #include "economy/WorldFormulas.h"
@@ -18,26 +20,21 @@ namespace mg::balance {
 namespace {
 
 constexpr double kSecondsPerMinute = 60.0;
-constexpr std::int32_t kCrewLevelForStationLevels = 2;
 
 bool IsOpen(const WorkstationData& station) {
     return station.isActive.Value();
 }
 
-template <class Stats>
+template <CrewStats Stats>
 BigDouble CrewLevelPrice(const Stats& stats) {
-    return MultiplierUtil::Cost(BigDouble::Parse(stats.baseCost),
-                                BigDouble::Parse(stats.growthRate), stats.level, BigDouble(),
-                                Multiplier::ONE);
+    return OneLevelCost(LevelCurveOf(stats));
 }
 
-// One more worker for each entry of the unlock curve the level has reached.
-template <class Stats>
-std::int32_t WorkersEarned(const Stats& stats) {
-    const auto reached =
-        std::count_if(stats.workersUnlockCurve.begin(), stats.workersUnlockCurve.end(),
-                      [&](std::int32_t level) { return level <= stats.level; });
-    return 1 + static_cast<std::int32_t>(reached);
+// Put back only what changed: a set tells every watcher.
+void RestoreFlag(Observable<bool>& flag, bool value) {
+    if (flag.Value() != value) {
+        flag.Set(value);
+    }
 }
 
 bool HoldsChefNamed(const WorldData& world, const std::string& name) {
@@ -57,7 +54,7 @@ struct Kitchen::Snapshot {
         std::shared_ptr<ChefData> chef;
     };
     std::vector<Station> stations;
-    // Level, workers and the four speed figures of a crew.
+    // Level, workers, the four speed figures and the manager of a crew.
     struct Crew {
         std::int32_t level;
         std::int32_t workers;
@@ -65,11 +62,38 @@ struct Kitchen::Snapshot {
         float workDuration;
         float handOver;
         float animationSpeed;
+        bool idle;
+
+        template <CrewStats Stats>
+        static Crew Of(const Stats& stats) {
+            return {stats.level,
+                    stats.workerCount,
+                    stats.workerMoveSpeed,
+                    stats.workerWorkDuration,
+                    CrewStation<Stats>::HandOverDuration(stats),
+                    stats.workerAnimationSpeed,
+                    stats.idleEnabled.Value()};
+        }
+        template <CrewStats Stats>
+        void RestoreInto(Stats& stats) const {
+            stats.level = level;
+            stats.workerCount = workers;
+            stats.workerMoveSpeed = moveSpeed;
+            stats.workerWorkDuration = workDuration;
+            CrewStation<Stats>::HandOverDuration(stats) = handOver;
+            stats.workerAnimationSpeed = animationSpeed;
+            if (stats.idleEnabled.Value() != idle) {
+                stats.idleEnabled.Set(idle);
+            }
+        }
     };
     Crew market;
     Crew delivery;
-    bool marketIdle;
-    bool deliveryIdle;
+    // The feature flags a station purchase can switch on.
+    bool mapUnlocked;
+    bool chefBookUnlocked;
+    bool shopUnlocked;
+    bool boostEnabled;
     std::size_t chefCount;
     std::vector<std::string> chefStations;
     BigDouble hiringLevel;
@@ -133,7 +157,7 @@ std::optional<Purchase> Kitchen::NextStationOffer() const {
 
 std::optional<Purchase> Kitchen::NextWorldOffer() const {
     const auto next = NextLockedWorld();
-    if (!next || !mapUnlocked_) {
+    if (!next || !MapUnlocked()) {
         return std::nullopt;
     }
     return Purchase{PurchaseKind::World, *next};
@@ -231,20 +255,10 @@ void Kitchen::Apply(const Purchase& purchase, double now, bool preview) {
             ++world.workstationList[purchase.index]->level;
             break;
         case PurchaseKind::MarketLevel:
-            LevelCrew(*world.marketStatsData);
-            UpdateWorkerSpeeds(world, world.marketStatsData->level, WorkerType::Market);
-            if (!preview) {
-                world.marketWorkerAmountToPickup =
-                    MarketPickupAmountPerWorker(*world.marketStatsData);
-            }
+            LevelCrew<MarketStatsData>(world, preview);
             break;
         case PurchaseKind::DeliveryLevel:
-            LevelCrew(*world.deliveryStatsData);
-            UpdateWorkerSpeeds(world, world.deliveryStatsData->level, WorkerType::Delivery);
-            if (!preview) {
-                world.deliveryWorkerMaxPickup =
-                    DeliveryPickupAmountPerWorker(*world.deliveryStatsData);
-            }
+            LevelCrew<DeliveryStatsData>(world, preview);
             break;
         case PurchaseKind::NextStation: {
             const float minutes = world.workstationList[purchase.index]->unlockWorkstationMinutes;
@@ -270,10 +284,17 @@ void Kitchen::Apply(const Purchase& purchase, double now, bool preview) {
     }
 }
 
+// A preview leaves out the stored load per worker: the rate does not read
+// it, and the snapshot would have to put it back.
 template <class Stats>
-void Kitchen::LevelCrew(Stats& stats) {
-    ++stats.level;
-    stats.workerCount = WorkersEarned(stats);
+void Kitchen::LevelCrew(WorldData& world, bool preview) {
+    if (!preview) {
+        LevelUpCrew<Stats>(world, 1);
+        return;
+    }
+    Stats& stats = CrewStation<Stats>::StatsOf(world);
+    RaiseCrewLevel(stats, 1);
+    UpdateWorkerSpeeds(world, stats.level, CrewStation<Stats>::kWorkerType);
 }
 
 void Kitchen::OpenStation(WorldData& world, std::int32_t index) {
@@ -282,13 +303,9 @@ void Kitchen::OpenStation(WorldData& world, std::int32_t index) {
     CheckUnlockables(world, station);
 }
 
-// The features a station switches on when it opens.
+// The features a station switches on when it opens, by the game's own rule.
 void Kitchen::CheckUnlockables(WorldData& world, const WorkstationData& station) {
-    if (station.Unlockable == "map") {
-        mapUnlocked_ = true;
-    } else if (station.Unlockable == "adboosts") {
-        world.boostData->BoostButtonEnabled.Set(true);
-    }
+    mg::CheckUnlockables(station, world, settings_);
 }
 
 void Kitchen::HireChef() {
@@ -365,10 +382,8 @@ BigDouble Kitchen::IncomePerMinute() const {
 
 Kitchen::Outlook Kitchen::Preview(std::span<const Purchase> bundle) {
     const Snapshot before = Capture();
-    const bool mapBefore = mapUnlocked_;
     const std::int32_t worldBefore = worldIndex_;
     const std::int32_t hiredBefore = chefsHired_;
-    const bool boostBefore = World().boostData->BoostButtonEnabled.Value();
     Outlook outlook;
     for (const Purchase& purchase : bundle) {
         if (purchase.kind == PurchaseKind::World) {
@@ -382,10 +397,6 @@ Kitchen::Outlook Kitchen::Preview(std::span<const Purchase> bundle) {
     }
     outlook.incomePerMinute = IncomePerMinute();
     Restore(before);
-    if (World().boostData->BoostButtonEnabled.Value() != boostBefore) {
-        World().boostData->BoostButtonEnabled.Set(boostBefore);
-    }
-    mapUnlocked_ = mapBefore;
     worldIndex_ = worldBefore;
     chefsHired_ = hiredBefore;
     return outlook;
@@ -399,22 +410,12 @@ Kitchen::Snapshot Kitchen::Capture() const {
     for (const auto& station : world.workstationList) {
         snapshot.stations.push_back({station->level, IsOpen(*station), station->chef});
     }
-    const auto& market = *world.marketStatsData;
-    const auto& delivery = *world.deliveryStatsData;
-    snapshot.market = {market.level,
-                       market.workerCount,
-                       market.workerMoveSpeed,
-                       market.workerWorkDuration,
-                       market.workerPickupDuration,
-                       market.workerAnimationSpeed};
-    snapshot.delivery = {delivery.level,
-                         delivery.workerCount,
-                         delivery.workerMoveSpeed,
-                         delivery.workerWorkDuration,
-                         delivery.workerDeliverDuration,
-                         delivery.workerAnimationSpeed};
-    snapshot.marketIdle = world.marketStatsData->idleEnabled.Value();
-    snapshot.deliveryIdle = world.deliveryStatsData->idleEnabled.Value();
+    snapshot.market = Snapshot::Crew::Of(*world.marketStatsData);
+    snapshot.delivery = Snapshot::Crew::Of(*world.deliveryStatsData);
+    snapshot.mapUnlocked = settings_.MapUnlocked.Value();
+    snapshot.chefBookUnlocked = settings_.ChefBookUnlocked.Value();
+    snapshot.shopUnlocked = settings_.ShopUnlocked.Value();
+    snapshot.boostEnabled = world.boostData->BoostButtonEnabled.Value();
     snapshot.chefCount = world.chefDatas.size();
     for (const auto& chef : world.chefDatas) {
         snapshot.chefStations.push_back(chef->AssignedStation);
@@ -433,26 +434,12 @@ void Kitchen::Restore(const Snapshot& snapshot) {
         }
         station.chef = snapshot.stations[i].chef;
     }
-    auto& market = *world.marketStatsData;
-    auto& delivery = *world.deliveryStatsData;
-    market.level = snapshot.market.level;
-    market.workerCount = snapshot.market.workers;
-    market.workerMoveSpeed = snapshot.market.moveSpeed;
-    market.workerWorkDuration = snapshot.market.workDuration;
-    market.workerPickupDuration = snapshot.market.handOver;
-    market.workerAnimationSpeed = snapshot.market.animationSpeed;
-    delivery.level = snapshot.delivery.level;
-    delivery.workerCount = snapshot.delivery.workers;
-    delivery.workerMoveSpeed = snapshot.delivery.moveSpeed;
-    delivery.workerWorkDuration = snapshot.delivery.workDuration;
-    delivery.workerDeliverDuration = snapshot.delivery.handOver;
-    delivery.workerAnimationSpeed = snapshot.delivery.animationSpeed;
-    if (world.marketStatsData->idleEnabled.Value() != snapshot.marketIdle) {
-        world.marketStatsData->idleEnabled.Set(snapshot.marketIdle);
-    }
-    if (world.deliveryStatsData->idleEnabled.Value() != snapshot.deliveryIdle) {
-        world.deliveryStatsData->idleEnabled.Set(snapshot.deliveryIdle);
-    }
+    snapshot.market.RestoreInto(*world.marketStatsData);
+    snapshot.delivery.RestoreInto(*world.deliveryStatsData);
+    RestoreFlag(settings_.MapUnlocked, snapshot.mapUnlocked);
+    RestoreFlag(settings_.ChefBookUnlocked, snapshot.chefBookUnlocked);
+    RestoreFlag(settings_.ShopUnlocked, snapshot.shopUnlocked);
+    RestoreFlag(world.boostData->BoostButtonEnabled, snapshot.boostEnabled);
     world.chefDatas.resize(snapshot.chefCount);
     for (std::size_t i = 0; i < snapshot.chefCount; ++i) {
         world.chefDatas[i]->AssignedStation = snapshot.chefStations[i];
@@ -484,8 +471,7 @@ std::int32_t Kitchen::HighestStationLevel() const {
 }
 
 bool Kitchen::StationLevelsShown() const {
-    return World().marketStatsData->level >= kCrewLevelForStationLevels &&
-           World().deliveryStatsData->level >= kCrewLevelForStationLevels;
+    return WorkstationLevelUpShown(World());
 }
 
 bool Kitchen::ManagerHired() const {

@@ -16,7 +16,10 @@
 // can be bought; crew levels need the idle manager; station levels show once
 // both crews are past level 1; the map (and so the next world) needs the
 // station that unlocks it; a chef is hired only for a station without one.
-// A chef who is free is put to work at once, as the tutorial does.
+// A chef who is free is put to work at once, as the tutorial does. Those
+// rules are the game's own functions (economy/CrewRules.h, FeatureUnlocks.h,
+// LevelPrices.h), called here as the kitchen's components call them, so the
+// simulator cannot drift from the game.
 //
 // Preview answers "what would the income be after these purchases" by
 // applying them to the live records and putting every touched field back, so
@@ -27,6 +30,7 @@
 #include "balance/WalkingKitchenRate.h"
 #include "data/amounts/BigDouble.h"
 #include "data/records/Economy.h"
+#include "data/records/GameSettings.h"
 
 #include <cstdint>
 #include <map>
@@ -95,7 +99,7 @@ class Kitchen {
     bool ManagerHired() const;
     // Station level buttons show once both crews are past level 1.
     bool StationLevelsShown() const;
-    bool MapUnlocked() const noexcept { return mapUnlocked_; }
+    bool MapUnlocked() const noexcept { return settings_.MapUnlocked.Value(); }
     bool BoostUnlocked() const;
     // A station is open and has no chef, and no chef is free for it.
     bool NeedsChef() const;
@@ -123,7 +127,7 @@ class Kitchen {
 
     void Apply(const Purchase& purchase, double now, bool preview);
     template <class Stats>
-    void LevelCrew(Stats& stats);
+    void LevelCrew(WorldData& world, bool preview);
     void OpenStation(WorldData& world, std::int32_t index);
     void CheckUnlockables(WorldData& world, const WorkstationData& station);
     void HireChef();
@@ -146,7 +150,8 @@ class Kitchen {
     // timer's end.
     std::map<StationKey, double> unlockEnds_;
     std::int32_t chefsHired_ = 0;
-    bool mapUnlocked_ = false;
+    // The game-wide feature flags (the map, the chef booklet, the shop).
+    GameSettings settings_;
 };
 
 }  // namespace mg::balance

@@ -1,5 +1,6 @@
 #include "balance/WalkingKitchenRate.h"
 
+#include "economy/KitchenLayout.h"
 #include "economy/StationStatsFormulas.h"
 #include "economy/WorkstationFormulas.h"
 #include "economy/WorldFormulas.h"
@@ -23,8 +24,7 @@ bool Fits(const BigDouble& value) {
 // Seconds for one round trip of a crew to the last of `openStations`.
 template <class Stats>
 double TripSeconds(const Stats& stats, std::int32_t openStations) {
-    const double distance =
-        2.0 * (kFirstStationDepth + kStationSpacing * static_cast<double>(openStations - 1));
+    const double distance = kitchen::RoundTripTo(static_cast<std::size_t>(openStations - 1));
     return distance / stats.workerMoveSpeed +
            static_cast<double>(openStations + 1) * stats.workerWorkDuration;
 }

@@ -8,6 +8,7 @@
 // income is this steady state of the walking crews instead:
 //
 //   round trip to the last of n open stations   = 2 x (4 + 5 (n - 1)) units
+//                                                  (KitchenLayout's RoundTripTo)
 //   trip time T                                  = round trip / walk speed
 //                                                  + (n + 1) x work time per stop
 //   ingredients left at each open station per s  = market workers x load / T / n
@@ -39,10 +40,6 @@
 
 namespace mg::balance {
 
-// The column the stations are built in: the first station's box sits 4 units
-// below the crews' stops, each next one 5 further down.
-inline constexpr double kFirstStationDepth = 4.0;
-inline constexpr double kStationSpacing = 5.0;
 // The share of the walking rate a tapping player keeps before the manager.
 inline constexpr double kTappedShare = 0.8;
 

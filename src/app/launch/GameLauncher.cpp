@@ -4,7 +4,7 @@
 #include "app/headless/RecordsSummary.h"
 #include "app/headless/RunSummary.h"
 #include "app/headless/ViewProbe.h"
-#include "app/scenes/CoreServiceHost.h"
+#include "app/launch/CoreServiceHost.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
 #include "app/script/ScriptParser.h"
@@ -21,9 +21,11 @@
 #include "engine/system/Settings.h"
 #include "engine/system/Storage.h"
 #include "engine/system/SystemClock.h"
-#include "engine/system/UrlOpener.h"
 #include "engine/system/VirtualClock.h"
 #include "game/game/CoreServices.h"
+#include "game/look/GameSounds.h"
+#include "game/look/ViewLook.h"
+#include "platform/links/UrlOpener.h"
 #include "simulation/visuals/PictureAliases.h"
 
 #include <SDL.h>
@@ -117,10 +119,10 @@ struct SystemServices {
             auto virtualOne = std::make_unique<engine::VirtualClock>(start);
             virtualClock = virtualOne.get();
             clock = std::move(virtualOne);
-            urls = std::make_unique<engine::RecordingUrlOpener>();
+            urls = std::make_unique<platform::RecordingUrlOpener>();
         } else {
             clock = std::make_unique<engine::SystemClock>();
-            urls = std::make_unique<engine::SystemUrlOpener>();
+            urls = std::make_unique<platform::SystemUrlOpener>();
         }
     }
 
@@ -147,7 +149,7 @@ struct SystemServices {
     std::unique_ptr<WallClock> clock;
     // Set in headless runs, where the clock is virtual.
     engine::VirtualClock* virtualClock = nullptr;
-    std::unique_ptr<engine::UrlOpener> urls;
+    std::unique_ptr<platform::UrlOpener> urls;
     RunSummary summary;
 };
 
@@ -173,7 +175,8 @@ void PrintSummary(std::ostream& out, engine::App& app, const SystemServices& ser
     out << "Clock: " << engine::FormatIsoLocal(now, services.clock->UtcOffsetAt(now)) << "\n"
         << services.summary.Format();
     // Headless runs open no browser; the last link asked for shows here.
-    if (const auto* recorded = dynamic_cast<const engine::RecordingUrlOpener*>(services.urls.get());
+    if (const auto* recorded =
+            dynamic_cast<const platform::RecordingUrlOpener*>(services.urls.get());
         recorded != nullptr && !recorded->Last().empty()) {
         out << "Last URL: " << recorded->Last() << "\n";
     }
@@ -291,9 +294,11 @@ int RunGame(const LaunchOptions& options, std::string_view version, std::ostream
     viewOptions.offscreenHeight = kHeadlessHeight;
     viewOptions.assets = assets;
     viewOptions.audio.openDevice = !options.headless;
+    viewOptions.audio.clips = sounds::GameClipTable();
     std::unique_ptr<engine::GameView> view;
     try {
         view = std::make_unique<engine::GameView>(app, viewOptions);
+        DressGameView(*view);
     } catch (const std::exception& error) {
         err << "marlowgate: cannot open the game's view: " << error.what() << "\n";
         return kExitFailure;

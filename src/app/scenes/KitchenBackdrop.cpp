@@ -2,13 +2,14 @@
 
 #include "app/scenes/WorkstationTemplate.h"
 #include "data/records/Economy.h"
+#include "economy/KitchenLayout.h"
 #include "engine/app/App.h"
 #include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Palette.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "game/game/CoreServices.h"
+#include "game/look/Palette.h"
 #include "simulation/camera/MainCamera.h"
 #include "simulation/visuals/BackgroundScroll.h"
 #include "simulation/visuals/StationDoorSprite.h"
@@ -21,14 +22,11 @@
 namespace mg {
 namespace {
 
-constexpr float kViewHalfHeight = 8.0f;
-constexpr float kWorldWidth = 9.0f;
-constexpr float kTopMapHeight = 9.0f;
+using kitchen::kTopMapHeight;
+using kitchen::kWorldWidth;
+// The floor's art repeats every this many world units.
 constexpr float kFloorTileHeight = 9.0f;
-// The lanes the market and delivery crews walk, left and right of the
-// counters; the doors stand at their heads.
-constexpr float kLaneX = 2.9f;
-constexpr engine::Vec2 kDoorSize{2.3f, 3.0f};
+constexpr engine::Vec2 kDoorSize{kitchen::kDoorWidth, kitchen::kDoorHeight};
 
 constexpr int kFloorOrder = -30;
 constexpr int kTopMapOrder = -20;
@@ -43,7 +41,8 @@ void BuildBackground(engine::Scene& scene, Economy& economy) {
     topMap.SetSortingOrder(kTopMapOrder);
 
     // Enough rows for the view plus a spare one above and below.
-    const int rows = static_cast<int>(std::ceil(2.0f * kViewHalfHeight / kFloorTileHeight)) + 2;
+    const int rows =
+        static_cast<int>(std::ceil(2.0f * kitchen::kViewHalfHeight / kFloorTileHeight)) + 2;
     std::vector<engine::Sprite*> floor;
     for (int i = 0; i < rows; ++i) {
         engine::Node& tile = background.CreateChild("Floor" + std::to_string(i));
@@ -61,15 +60,15 @@ void BuildBackground(engine::Scene& scene, Economy& economy) {
 void BuildDoor(engine::Scene& scene, Economy& economy, const char* name, StationDoor door,
                float x) {
     engine::Node& station = scene.CreateNode(name);
-    station.SetLocalPosition(x, kDoorSize.y * 0.5f);
+    station.SetLocalPosition(x, kitchen::kDoorCentreY);
     station.AddComponent<engine::Sprite>("", kDoorSize).SetSortingOrder(kDoorOrder);
     station.AddComponent<StationDoorSprite>(economy, door);
 }
 
 void BuildCamera(engine::Scene& scene, Economy& economy) {
     engine::Node& cameraNode = scene.CreateNode("MainCamera");
-    auto& camera = cameraNode.AddComponent<engine::Camera>(kViewHalfHeight);
-    camera.SetBackground(engine::palette::kFloorWarm);
+    auto& camera = cameraNode.AddComponent<engine::Camera>(kitchen::kViewHalfHeight);
+    camera.SetBackground(palette::kFloorWarm);
     auto& body = cameraNode.AddComponent<engine::Body>();
     // The dialogs switch taps in the game off through the settings record,
     // which lives beside the economy in the run's records.
@@ -83,8 +82,8 @@ void BuildKitchenBackdrop(engine::Scene& scene, Economy& economy) {
     BuildCamera(scene, economy);
 
     BuildBackground(scene, economy);
-    BuildDoor(scene, economy, "Market", StationDoor::Market, -kLaneX);
-    BuildDoor(scene, economy, "DeliveryStation", StationDoor::Delivery, kLaneX);
+    BuildDoor(scene, economy, "Market", StationDoor::Market, kitchen::kMarketLaneX);
+    BuildDoor(scene, economy, "DeliveryStation", StationDoor::Delivery, kitchen::kDeliveryLaneX);
 
     scene.CreateNode("WorkstationManager")
         .AddComponent<WorkstationColumn>(

@@ -1,7 +1,6 @@
 #include "app/scenes/LoadingScene.h"
 
-#include "app/scenes/GentleBob.h"
-#include "engine/render/Palette.h"
+#include "engine/anim/GentleBob.h"
 #include "engine/render/Text.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/ui/Canvas.h"
@@ -11,6 +10,7 @@
 #include "game/boot/AppsFlyerObjectScript.h"
 #include "game/boot/RegionHelper.h"
 #include "game/boot/SceneLoader.h"
+#include "game/look/Palette.h"
 
 #include <array>
 #include <string>
@@ -18,7 +18,6 @@
 namespace mg {
 namespace {
 
-namespace palette = engine::palette;
 using engine::FontWeight;
 using engine::Node;
 using engine::Vec2;
@@ -70,7 +69,7 @@ void BuildDishes(Node& card) {
         disc.SetShadow(palette::kPanelShadow, {0.0f, -5.0f}, 10.0f);
         Node& dish = Place(plate, "Dish", {118.0f, 118.0f}, {0.0f, 6.0f});
         dish.AddComponent<engine::Image>(kDishes[i]);
-        dish.AddComponent<GentleBob>(7.0f, static_cast<double>(i) * 1.1);
+        dish.AddComponent<engine::GentleBob>(7.0f, static_cast<double>(i) * 1.1);
     }
 }
 
@@ -80,6 +79,7 @@ void BuildProgress(Node& card, SceneLoader& loader) {
 
     Node& bar = Place(card, "Progress", {480.0f, 46.0f}, {0.0f, -124.0f});
     auto& slider = bar.AddComponent<engine::Slider>();
+    slider.SetColor(palette::kBarFill);
     slider.SetTrackColour(palette::kBarTrack);
     slider.SetFillInset(5.0f);
     Node& percent = Place(bar, "Percent", {200.0f, 40.0f});

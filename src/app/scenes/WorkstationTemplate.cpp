@@ -1,16 +1,15 @@
 #include "app/scenes/WorkstationTemplate.h"
 
-#include "engine/render/Palette.h"
+#include "economy/KitchenLayout.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
+#include "game/look/Palette.h"
 #include "simulation/visuals/DishTitle.h"
 #include "simulation/visuals/WorkstationDish.h"
 #include "simulation/visuals/WorkstationSprite.h"
 
 namespace mg {
 namespace {
-
-namespace palette = engine::palette;
 
 // Drawing order of the kitchen's layers; workers and effects go above.
 constexpr int kStationOrder = 0;
@@ -20,9 +19,10 @@ constexpr int kLabelOrder = 2;
 }  // namespace
 
 void BuildWorkstation(engine::Node& station, const WorkstationSlot& slot, Economy& economy) {
+    // The station's art spans its whole plate, centred on the station's node.
     engine::Node& background = station.CreateChild("WorkstationSprite");
     auto& backgroundSprite = background.AddComponent<engine::Sprite>(
-        "", engine::Vec2{kWorkstationWidth, kWorkstationHeight});
+        "", engine::Vec2{kitchen::kStationWidth, kitchen::kStationHeight});
     backgroundSprite.SetSortingOrder(kStationOrder);
     background.AddComponent<WorkstationSprite>(economy).SetWorkstation(slot.workstation);
 

@@ -8,10 +8,6 @@
 
 namespace mg {
 
-// Station art spans this many world units, centred on the station's node.
-inline constexpr float kWorkstationWidth = 8.6f;
-inline constexpr float kWorkstationHeight = 4.3f;
-
 void BuildWorkstation(engine::Node& station, const WorkstationSlot& slot, Economy& economy);
 
 }  // namespace mg

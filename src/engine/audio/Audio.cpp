@@ -1,5 +1,5 @@
 // Clip bookkeeping on fixed mixer channels (Audio.h): one channel per clip,
-// allocated in the order of the recipes below.
+// allocated in the order of the game's clip table.
 #include "engine/audio/Audio.h"
 
 #include <SDL.h>
@@ -11,22 +11,6 @@
 namespace mg::engine {
 namespace {
 
-struct ClipRecipe {
-    std::string_view name;
-    bool loops;
-    float volume;
-    synth::Samples (*make)(const synth::PcmFormat&);
-};
-
-// Volumes sit the music under the effects, so taps stay clear over it.
-constexpr ClipRecipe kRecipes[] = {
-    {"bg", true, 0.45f, &synth::MusicLoop},
-    {"click", false, 0.8f, &synth::Click},
-    {"secondClick", false, 0.8f, &synth::SecondClick},
-    {"coin", false, 0.7f, &synth::Coin},
-    {"explosion", false, 0.8f, &synth::Explosion},
-};
-
 constexpr int kSampleRate = 44100;
 constexpr int kChannels = 2;
 
@@ -34,10 +18,10 @@ constexpr int kChannels = 2;
 
 Audio::Audio(AudioOptions options) {
     int channel = 0;
-    for (const ClipRecipe& recipe : kRecipes) {
+    for (const ClipRecipe& recipe : options.clips) {
         Clip clip;
         clip.name = recipe.name;
-        clip.loops = recipe.loops;
+        clip.loops = recipe.kind == ClipKind::Music;
         clip.volume = recipe.volume;
         clip.channel = channel++;
         clips_.push_back(std::move(clip));
@@ -46,22 +30,26 @@ Audio::Audio(AudioOptions options) {
         return;
     }
     // The worker touches the clips only through InstallClips, under the lock;
-    // the destructor waits for it before anything it uses goes away.
-    synthesis_ = std::async(std::launch::async, [this] {
-        const synth::PcmFormat format{kSampleRate, kChannels};
-        std::vector<synth::Samples> samples;
-        for (const ClipRecipe& recipe : kRecipes) {
-            samples.push_back(recipe.make(format));
+    // the destructor waits for it before anything it uses goes away. It owns
+    // its copy of the recipes.
+    synthesis_ = std::async(std::launch::async, [this, recipes = std::move(options.clips)] {
+        const PcmFormat format{kSampleRate, kChannels};
+        std::vector<Samples> samples;
+        for (const ClipRecipe& recipe : recipes) {
+            samples.push_back(recipe.make != nullptr ? recipe.make(format) : Samples{});
         }
         InstallClips(std::move(samples));
     });
 }
 
-void Audio::InstallClips(std::vector<synth::Samples> samples) {
+void Audio::InstallClips(std::vector<Samples> samples) {
     std::lock_guard lock(mutex_);
     for (std::size_t i = 0; i < clips_.size(); ++i) {
         Clip& clip = clips_[i];
         clip.samples = std::move(samples[i]);
+        if (clip.samples.empty()) {
+            continue;
+        }
         // The mixer reads our buffer in place; the clip keeps it alive.
         clip.chunk =
             Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()),
@@ -134,7 +122,8 @@ void Audio::ApplyVolume(const Clip& clip) const {
     if (!deviceOpen_) {
         return;
     }
-    const bool muted = clip.name == kMusic ? musicMuted_ : effectsMuted_;
+    // Only music loops.
+    const bool muted = clip.loops ? musicMuted_ : effectsMuted_;
     const int volume = muted ? 0 : static_cast<int>(std::lround(clip.volume * MIX_MAX_VOLUME));
     Mix_Volume(clip.channel, volume);
 }

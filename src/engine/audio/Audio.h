@@ -1,5 +1,5 @@
-// Named sound clips on the SDL mixer: "bg" (the looping music), "click",
-// "secondClick", "coin" and "explosion", synthesised at start.
+// Named sound clips on the SDL mixer, made at start from the clip table the
+// game hands in (ClipTable.h): the engine plays clips by name and knows none.
 //
 // The clips are synthesised on a worker thread started by the constructor
 // (the music takes a few hundred milliseconds), so start-up does not wait, and
@@ -20,7 +20,7 @@
 // same and simply stays silent.
 #pragma once
 
-#include "engine/audio/SoundSynth.h"
+#include "engine/audio/ClipTable.h"
 
 #include <SDL_mixer.h>
 
@@ -35,12 +35,12 @@ namespace mg::engine {
 struct AudioOptions {
     // False keeps audio silent without trying a device (headless runs).
     bool openDevice = true;
+    // The clips there are; none by default.
+    ClipTable clips;
 };
 
 class Audio {
   public:
-    static constexpr std::string_view kMusic = "bg";
-
     explicit Audio(AudioOptions options = {});
     ~Audio();
     Audio(const Audio&) = delete;
@@ -50,7 +50,7 @@ class Audio {
     bool HasDevice() const { return deviceOpen_; }
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
 
-    // Starts the clip from its beginning (the music loops). False, and
+    // Starts the clip from its beginning (music loops). False, and
     // nothing played, for a name that is not a clip.
     bool Play(std::string_view name);
     void Stop(std::string_view name);
@@ -77,7 +77,7 @@ class Audio {
         bool loops = false;
         float volume = 1.0f;
         int channel = 0;
-        synth::Samples samples;
+        Samples samples;
         Mix_Chunk* chunk = nullptr;
         // Kept for the silent mode, where only looping clips stay "playing".
         bool playing = false;
@@ -94,7 +94,7 @@ class Audio {
     bool OpenDevice();
     // On the worker: hands the synthesised samples to the mixer and starts the
     // music if it is wanted.
-    void InstallClips(std::vector<synth::Samples> samples);
+    void InstallClips(std::vector<Samples> samples);
 
     // Guards the clips and switches against the worker's hand-over; the mixer
     // does its own locking.

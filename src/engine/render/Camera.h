@@ -6,7 +6,6 @@
 #pragma once
 
 #include "base/Color.h"
-#include "engine/render/Palette.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform2D.h"
 #include "engine/scene/Vec2.h"
@@ -39,7 +38,8 @@ class Camera : public Component {
 
   private:
     float halfHeight_;
-    Color background_ = palette::kFloorWarm;
+    // Black until the scene picks its own.
+    Color background_ = Color::FromHex(0x000000);
 };
 
 }  // namespace mg::engine

@@ -2,7 +2,6 @@
 // draw call converts canvas units to output pixels here and nowhere else.
 #include "engine/render/Renderer.h"
 
-#include "engine/render/Palette.h"
 #include "engine/render/RoundedRectMesh.h"
 
 #include <SDL_image.h>
@@ -159,7 +158,7 @@ void Renderer::BeginFrame(Color background) {
     RefreshLayout();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SetDrawColour(renderer_, palette::kLetterbox);
+    SetDrawColour(renderer_, letterbox_);
     SDL_RenderClear(renderer_);
     FillRect(RectF{0.0f, 0.0f, kCanvasWidth, kCanvasHeight}, background);
     // Nothing spills into the letterbox bars.

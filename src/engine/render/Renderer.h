@@ -83,6 +83,9 @@ class Renderer {
     // Re-reads the output size (after a resize) and clears to the letterbox
     // colour with the canvas filled by background.
     void BeginFrame(Color background);
+    // The bars around the canvas when the window's shape differs from it;
+    // black until the game picks its own.
+    void SetLetterboxColour(Color colour) { letterbox_ = colour; }
     void EndFrame();
 
     void DrawTexture(SDL_Texture* texture, const RectF& canvas, const TextureStyle& style = {});
@@ -122,6 +125,7 @@ class Renderer {
     float offsetX_ = 0.0f;
     float offsetY_ = 0.0f;
     std::vector<SDL_Rect> clips_;
+    Color letterbox_ = Color::FromHex(0x000000);
 };
 
 }  // namespace mg::engine

@@ -6,7 +6,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
-#include "engine/render/Palette.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextCache.h"
 #include "engine/resources/Pictures.h"
@@ -62,7 +61,7 @@ DrawPlacement SceneRenderer::WorldPlacement(const Graphic& graphic, const Camera
 
 void SceneRenderer::Render(Scene& scene) {
     const Camera* camera = FindCamera(scene);
-    renderer_.BeginFrame(camera != nullptr ? camera->Background() : palette::kFloorWarm);
+    renderer_.BeginFrame(camera != nullptr ? camera->Background() : background_);
     if (renderer_.PixelsPerUnit() != lastPixelsPerUnit_) {
         // The window was resized: pictures rasterised for the old size would
         // only be stretched, so they make way for sharp ones.

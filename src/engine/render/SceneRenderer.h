@@ -8,6 +8,7 @@
 // before presenting, the one moment a window's back buffer is well defined.
 #pragma once
 
+#include "base/Color.h"
 #include "engine/app/RenderPass.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/DrawPlacement.h"
@@ -33,6 +34,9 @@ class SceneRenderer : public RenderPass {
         : renderer_(renderer), context_{renderer, pictures, texts} {}
 
     void Render(Scene& scene) override;
+    // What fills the canvas of a scene with no camera (a loading screen, a
+    // scene of UI alone); black until the game picks its own.
+    void SetBackground(Color colour) { background_ = colour; }
 
     // Saves the next frame drawn as a PNG; `done` hears how it went.
     void RequestScreenshot(std::string path, ScreenshotDone done = {});
@@ -49,6 +53,7 @@ class SceneRenderer : public RenderPass {
     DrawContext context_;
     std::optional<std::pair<std::string, ScreenshotDone>> screenshot_;
     float lastPixelsPerUnit_ = 0.0f;
+    Color background_ = Color::FromHex(0x000000);
 };
 
 }  // namespace mg::engine

@@ -2,16 +2,16 @@
 // progress bars of cooking, walking, unlock timers and loading. It draws a
 // rounded track and a rounded fill of the image's colour; values outside the
 // range are held at its ends. Read-only for the player: it takes no input.
+// Plain white on a dark veil until the game gives it its colours.
 #pragma once
 
 #include "engine/render/Graphic.h"
-#include "engine/render/Palette.h"
 
 namespace mg::engine {
 
 class Slider : public Graphic {
   public:
-    Slider() { SetColor(palette::kBarFill); }
+    Slider() { SetColor(Color::FromHex(0xFFFFFF)); }
 
     float Value() const { return value_; }
     void SetValue(float value);
@@ -32,7 +32,7 @@ class Slider : public Graphic {
     float value_ = 0.0f;
     float min_ = 0.0f;
     float max_ = 1.0f;
-    Color track_ = palette::kBarTrack;
+    Color track_ = Color::FromHex(0x000000, 0.35f);
     float inset_ = 4.0f;
 };
 

@@ -1,5 +1,5 @@
 // SoundPort: plays one of the game's named sounds ("bg", "click",
-// "secondClick", "coin", "explosion") from any layer. The ui layer's audio
+// "secondClick", "coin", "explosion"; game/look/GameSounds.h) from any layer. The ui layer's audio
 // manager provides it and applies the player's sound and music switches; with
 // no provider nothing plays.
 #pragma once

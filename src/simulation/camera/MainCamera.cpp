@@ -6,7 +6,6 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
-#include "simulation/visuals/WorkstationColumn.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,8 +44,7 @@ void MainCamera::UpdateBounds() {
         return;
     }
     const std::size_t count = world->workstationList.size();
-    const float lowest =
-        count == 0 ? 0.0f : WorkstationColumn::ColumnBottom(count) + camera_.HalfHeight();
+    const float lowest = count == 0 ? 0.0f : kitchen::ColumnBottom(count) + camera_.HalfHeight();
     bounds_ = HeightRange{std::min(lowest, 0.0f), 0.0f};
     Clamp();
 }

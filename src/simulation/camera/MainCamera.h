@@ -19,7 +19,7 @@
 //
 // Bounds. The height stays in BoundsY: from 0, where the top map fills the top
 // of the view, down to where the view's lower edge meets the column's bottom
-// (WorkstationColumn::ColumnBottom + the camera's half-height), so the last
+// (kitchen::ColumnBottom + the camera's half-height), so the last
 // station shows whole. A column shorter than the view does not scroll at all.
 // The bounds follow Economy.SelectedWorldName. The glide runs in the physics
 // steps, after Update, so the height is clamped once more after the steps
@@ -38,6 +38,7 @@
 #pragma once
 
 #include "data/observable/Subscription.h"
+#include "economy/KitchenLayout.h"
 #include "engine/app/EventSink.h"
 #include "engine/app/Signal.h"
 #include "engine/routine/Routine.h"
@@ -69,7 +70,7 @@ class MainCamera final : public engine::Component {
     // 1000 units/s² for one 0.02 s physics step), a glide of about 6.7 units.
     static constexpr float kButtonSpeed = 20.0f;
     // World units one wheel notch glides: half the distance between stations.
-    static constexpr float kWheelStep = 2.5f;
+    static constexpr float kWheelStep = kitchen::kStationSpacing * 0.5f;
     // Below this speed (world units per second) a glide has come to rest.
     static constexpr float kRestSpeed = 0.05f;
 

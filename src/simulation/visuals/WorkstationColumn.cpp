@@ -1,5 +1,6 @@
 #include "simulation/visuals/WorkstationColumn.h"
 
+#include "economy/KitchenLayout.h"
 #include "engine/scene/Scene.h"
 
 namespace mg {
@@ -19,7 +20,7 @@ void WorkstationColumn::Build() {
         // Stations sit at the scene's top level, where their paths are short
         // ("Workstation0/...") for scripts and tests.
         engine::Node& station = GetScene().CreateNode(StationName(i));
-        station.SetLocalPosition(0.0f, StationY(i));
+        station.SetLocalPosition(0.0f, kitchen::StationY(i));
         if (template_) {
             template_(station, WorkstationSlot{i, world->workstationList[i], world});
         }

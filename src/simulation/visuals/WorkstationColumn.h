@@ -1,7 +1,7 @@
 // WorkstationColumn: lays the selected world's workstations down the kitchen,
 // one scene node per entry of its workstationList, "Workstation0" at the top.
 //
-// Station i stands at (0, FirstStationY − i × StationSpacing) in world units:
+// Station i stands at (0, kitchen::StationY(i)) in world units (KitchenLayout):
 // under the market and the delivery station, with room between stations for
 // the workers' boxes. What a station node holds is its template's business
 // (the scene's object template fills each new node).
@@ -33,24 +33,11 @@ struct WorkstationSlot {
 
 class WorkstationColumn final : public engine::Component {
   public:
-    static constexpr float kFirstStationY = -4.0f;
-    static constexpr float kStationSpacing = 5.0f;
-
     using StationTemplate = std::function<void(engine::Node& station, const WorkstationSlot& slot)>;
 
     WorkstationColumn(Economy& economy, StationTemplate stationTemplate)
         : economy_(economy), template_(std::move(stationTemplate)) {}
 
-    static float StationY(std::size_t index) {
-        return kFirstStationY - static_cast<float>(index) * kStationSpacing;
-    }
-    // The column's lower edge for `count` stations: half a spacing under the
-    // last one, so a camera that stops with its view's bottom here shows the
-    // last station whole (a bound of 4.3 units per station would cut it off).
-    static float ColumnBottom(std::size_t count) {
-        return count == 0 ? kFirstStationY + kStationSpacing * 0.5f
-                          : StationY(count - 1) - kStationSpacing * 0.5f;
-    }
     static std::string StationName(std::size_t index) {
         return "Workstation" + std::to_string(index);
     }

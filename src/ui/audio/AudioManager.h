@@ -14,6 +14,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/look/GameSounds.h"
 #include "game/ports/SoundPort.h"
 
 #include <string_view>
@@ -28,7 +29,7 @@ class Audio;
 
 class AudioManager final : public engine::Component, public SoundPort {
   public:
-    static constexpr std::string_view kMusic = "bg";
+    static constexpr std::string_view kMusic = sounds::kMusic;
 
     explicit AudioManager(GameSettings& settings) : settings_(settings) {}
 

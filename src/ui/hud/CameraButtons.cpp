@@ -1,8 +1,8 @@
 #include "ui/hud/CameraButtons.h"
 
-#include "engine/render/Palette.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/look/Palette.h"
 #include "simulation/camera/MainCamera.h"
 #include "ui/hud/HudPictures.h"
 #include "ui/hud/Place.h"
@@ -12,8 +12,6 @@
 
 namespace mg {
 namespace {
-
-namespace palette = engine::palette;
 
 constexpr float kButtonSize = 96.0f;
 constexpr float kRightInset = 70.0f;

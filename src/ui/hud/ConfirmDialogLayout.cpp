@@ -3,14 +3,14 @@
 #include "data/amounts/BigDouble.h"
 #include "data/amounts/CurrencyUtil.h"
 #include "engine/app/App.h"
-#include "engine/render/Palette.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
-#include "engine/ui/Widgets.h"
+#include "game/look/Palette.h"
+#include "game/look/Widgets.h"
 #include "ui/hud/ConfirmationDialog.h"
 #include "ui/hud/HudPictures.h"
 #include "ui/hud/SuperCashConfirmPurchaseDialog.h"
@@ -20,8 +20,6 @@
 namespace mg {
 namespace {
 
-namespace palette = engine::palette;
-namespace widgets = engine::widgets;
 using engine::Node;
 using engine::Vec2;
 

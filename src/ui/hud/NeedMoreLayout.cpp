@@ -1,16 +1,14 @@
 #include "ui/hud/NeedMoreLayout.h"
 
-#include "engine/render/Palette.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Image.h"
+#include "game/look/Palette.h"
 #include "ui/hud/NeedMorePresenter.h"
 #include "ui/hud/Place.h"
 
 #include <string>
 
 namespace mg {
-
-namespace palette = engine::palette;
 
 NeedMorePresenter& BuildNeedMorePresenter(engine::Node& canvas) {
     engine::Node& presenter = canvas.CreateChild("NeedMorePresenter");

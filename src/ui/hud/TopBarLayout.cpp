@@ -1,8 +1,8 @@
 #include "ui/hud/TopBarLayout.h"
 
-#include "engine/render/Palette.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Image.h"
+#include "game/look/Palette.h"
 #include "ui/hud/HudPictures.h"
 #include "ui/hud/Place.h"
 #include "ui/hud/TopBar.h"
@@ -13,7 +13,6 @@
 namespace mg {
 namespace {
 
-namespace palette = engine::palette;
 using engine::Node;
 using engine::Vec2;
 using hud::Place;

@@ -1,4 +1,3 @@
-#include "engine/render/Palette.h"
 #include "engine/render/Renderer.h"
 
 #include <SDL_image.h>
@@ -9,6 +8,8 @@
 namespace mg::engine {
 namespace {
 
+constexpr Color kCream = Color::FromHex(0xFFF4E0);
+
 SDL_Color PixelAt(SDL_Surface* surface, int x, int y) {
     SurfacePtr converted(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0));
     const auto* pixels = static_cast<const Uint8*>(converted->pixels);
@@ -18,7 +19,7 @@ SDL_Color PixelAt(SDL_Surface* surface, int x, int y) {
 
 TEST(RendererTest, OffscreenFrameIsSavedAsPngOfTheOutputSize) {
     auto renderer = Renderer::CreateOffscreen(450, 800);
-    renderer->BeginFrame(palette::kPanelCream);
+    renderer->BeginFrame(kCream);
     // A rounded panel in the canvas centre: its middle is filled, the canvas
     // corner keeps the background.
     renderer->FillRoundedRect(RectF{160, 440, 400, 400}, 60.0f, Color::FromHex(0xFF0000));
@@ -51,6 +52,26 @@ TEST(RendererTest, CanvasIsLetterboxedIntoAWideOutput) {
     const SDL_FPoint back = renderer->PixelsToCanvas(centre);
     EXPECT_FLOAT_EQ(back.x, 360.0f);
     EXPECT_FLOAT_EQ(back.y, 640.0f);
+}
+
+TEST(RendererTest, TheBarsBesideTheCanvasTakeTheLetterboxColour) {
+    auto renderer = Renderer::CreateOffscreen(1000, 800);
+    renderer->SetLetterboxColour(Color::FromHex(0x0000FF));
+    renderer->BeginFrame(kCream);
+    const auto path = std::filesystem::temp_directory_path() / "mg-renderer-letterbox.png";
+    std::string error;
+    ASSERT_TRUE(renderer->SavePng(path.string(), &error)) << error;
+    renderer->EndFrame();
+
+    SurfacePtr png(IMG_Load(path.string().c_str()));
+    ASSERT_TRUE(png) << IMG_GetError();
+    const SDL_Color bar = PixelAt(png.get(), 100, 400);  // left of the canvas, which starts at 275
+    EXPECT_EQ(bar.b, 255);
+    EXPECT_EQ(bar.r, 0);
+    const SDL_Color canvas = PixelAt(png.get(), 500, 400);
+    EXPECT_EQ(canvas.r, 0xFF);
+    EXPECT_EQ(canvas.g, 0xF4);
+    std::filesystem::remove(path);
 }
 
 }  // namespace

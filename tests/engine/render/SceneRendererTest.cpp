@@ -1,5 +1,4 @@
 #include "engine/render/Camera.h"
-#include "engine/render/Palette.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
@@ -14,6 +13,11 @@
 
 namespace mg::engine {
 namespace {
+
+constexpr Color kCream = Color::FromHex(0xFFF4E0);
+constexpr Color kCocoa = Color::FromHex(0x4A2C1D);
+constexpr Color kFloor = Color::FromHex(0xF6D9B0);
+constexpr Color kMint = Color::FromHex(0x6BD49A);
 
 class SceneRendererTest : public testing::ViewFixture {
   protected:
@@ -36,18 +40,19 @@ class SceneRendererTest : public testing::ViewFixture {
 TEST_F(SceneRendererTest, FrameShowsWorldUnderUiAndIsSavedBeforePresenting) {
     Slider* slider = nullptr;
     Build([&](Scene& scene) {
-        scene.CreateNode("Camera").AddComponent<Camera>(8.0f);
+        scene.CreateNode("Camera").AddComponent<Camera>(8.0f).SetBackground(kFloor);
         Node& burger = scene.CreateNode("Burger");
         burger.AddComponent<Sprite>("twemoji/1f354", Vec2{4.0f, 4.0f});
         burger.SetLocalPosition(0.0f, 4.0f);
 
         Node& canvas = AddCanvas(scene);
         Node& panel = AddRect(canvas, "Panel", {360, 400}, {500, 300});
-        panel.AddComponent<Image>(palette::kPanelCream, palette::kRadiusLarge);
+        panel.AddComponent<Image>(kCream, 34.0f);
         Node& label = AddRect(panel, "Label", {250, 220}, {460, 60});
-        label.AddComponent<Text>("Need More Cash", 40.0f).SetColor(palette::kCocoa);
+        label.AddComponent<Text>("Need More Cash", 40.0f).SetColor(kCocoa);
         Node& bar = AddRect(panel, "Bar", {250, 80}, {400, 40});
         slider = &bar.AddComponent<Slider>();
+        slider->SetColor(kMint);
     });
     slider->SetValue(0.5f);
 
@@ -62,9 +67,9 @@ TEST_F(SceneRendererTest, FrameShowsWorldUnderUiAndIsSavedBeforePresenting) {
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->w, 450);
     // The burger sits 4 units above the camera: canvas (360, 960).
-    EXPECT_FALSE(Near(PixelAt(frame.get(), {360, 960}), palette::kFloorWarm));
+    EXPECT_FALSE(Near(PixelAt(frame.get(), {360, 960}), kFloor));
     // Panel body, then the slider's filled left half and empty right half.
-    EXPECT_TRUE(Near(PixelAt(frame.get(), {160, 320}), palette::kPanelCream));
+    EXPECT_TRUE(Near(PixelAt(frame.get(), {160, 320}), kCream));
     const SDL_Color filled = PixelAt(frame.get(), {250, 330});
     const SDL_Color empty = PixelAt(frame.get(), {470, 330});
     EXPECT_GT(filled.g, empty.g + 40);

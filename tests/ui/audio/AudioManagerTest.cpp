@@ -9,6 +9,7 @@
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/LogCapture.h"
+#include "game/look/GameSounds.h"
 #include "ui/audio/AudioManager.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,8 @@ namespace {
 class AudioManagerTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        audio_ = std::make_unique<engine::Audio>();
+        audio_ = std::make_unique<engine::Audio>(
+            engine::AudioOptions{.openDevice = true, .clips = sounds::GameClipTable()});
         audio_->WaitForClips();
     }
     static void TearDownTestSuite() { audio_.reset(); }

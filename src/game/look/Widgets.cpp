@@ -1,9 +1,11 @@
-#include "engine/ui/Widgets.h"
+#include "game/look/Widgets.h"
 
 #include "engine/ui/UiRect.h"
 
-namespace mg::engine::widgets {
+namespace mg::widgets {
 namespace {
+
+using engine::UiRect;
 
 Node& Sized(Node& parent, std::string name, Vec2 size) {
     Node& node = parent.CreateChild(std::move(name));
@@ -70,11 +72,14 @@ Button& LabelButton(Node& parent, std::string name, Vec2 size, std::string label
 }
 
 Slider& ProgressBar(Node& parent, std::string name, Vec2 size) {
-    return Sized(parent, std::move(name), size).AddComponent<Slider>();
+    Slider& bar = Sized(parent, std::move(name), size).AddComponent<Slider>();
+    bar.SetColor(palette::kBarFill);
+    bar.SetTrackColour(palette::kBarTrack);
+    return bar;
 }
 
 Image& Icon(Node& parent, std::string name, std::string picture, Vec2 size) {
     return Sized(parent, std::move(name), size).AddComponent<Image>(std::move(picture));
 }
 
-}  // namespace mg::engine::widgets
+}  // namespace mg::widgets

@@ -1,9 +1,8 @@
 // The device log's capture sees exact lines with their levels and stops at
-// its end; the URL opener refuses anything but web, mail and store links.
+// its end.
 #include "engine/system/DeviceLog.h"
 #include "engine/system/LogCapture.h"
 #include "engine/system/TempFolder.h"
-#include "engine/system/UrlOpener.h"
 
 #include <gtest/gtest.h>
 
@@ -44,22 +43,6 @@ TEST(DeviceLog, WritesTheFileInTheDataFolder) {
     std::ifstream in(folder.Path() / DeviceLog::kFileName);
     std::string text((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(text.find("[info] (ZORVIKGames) Saved"), std::string::npos) << text;
-}
-
-TEST(UrlOpener, OpensOnlyWebMailAndStoreLinks) {
-    RecordingUrlOpener opener;
-    for (const char* good : {"https://example.org/privacy", "http://x", "mailto:help@example.org",
-                             "market://details?id=com.zorvik.marlow", "HTTPS://EXAMPLE.ORG"}) {
-        EXPECT_TRUE(opener.Open(good)) << good;
-    }
-    for (const char* bad : {"", "file:///etc/passwd", "/usr/bin/xterm", "javascript:alert(1)",
-                            "--help", "https://x\n--y"}) {
-        LogCapture log;
-        EXPECT_FALSE(opener.Open(bad)) << bad;
-        EXPECT_EQ(log.Lines().size(), 1u);
-    }
-    EXPECT_EQ(opener.Opened().size(), 5u);
-    EXPECT_EQ(opener.Last(), "HTTPS://EXAMPLE.ORG");
 }
 
 }  // namespace

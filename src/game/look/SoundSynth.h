@@ -10,17 +10,12 @@
 // the loop point is seamless.
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include "engine/audio/ClipTable.h"
 
-namespace mg::engine::synth {
+namespace mg::synth {
 
-struct PcmFormat {
-    int sampleRate = 44100;
-    int channels = 2;
-};
-
-using Samples = std::vector<std::int16_t>;
+using engine::PcmFormat;
+using engine::Samples;
 
 Samples Click(const PcmFormat& format);
 Samples SecondClick(const PcmFormat& format);
@@ -28,4 +23,4 @@ Samples Coin(const PcmFormat& format);
 Samples Explosion(const PcmFormat& format);
 Samples MusicLoop(const PcmFormat& format);
 
-}  // namespace mg::engine::synth
+}  // namespace mg::synth

@@ -2,19 +2,27 @@
 // station dialogs, the shop) is built from the same panels, labels and buttons
 // instead of re-choosing colours, radii and shadows each time. Each returns
 // the component it made; its node is centred on its parent (move it with
-// SetLocalPosition, re-anchor it through its UiRect).
+// SetLocalPosition, re-anchor it through its UiRect). The game's look, so the
+// game layer's: the kitchen's stations use them as much as the dialogs do.
 #pragma once
 
-#include "engine/render/Palette.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "game/look/Palette.h"
 
 #include <string>
 
-namespace mg::engine::widgets {
+namespace mg::widgets {
+
+using engine::Button;
+using engine::Image;
+using engine::Node;
+using engine::Slider;
+using engine::Text;
+using engine::Vec2;
 
 enum class ButtonStyle {
     // Mint green: buying, hiring, confirming.
@@ -46,4 +54,4 @@ Slider& ProgressBar(Node& parent, std::string name, Vec2 size);
 // A keyed picture fitted into a square or box.
 Image& Icon(Node& parent, std::string name, std::string picture, Vec2 size);
 
-}  // namespace mg::engine::widgets
+}  // namespace mg::widgets

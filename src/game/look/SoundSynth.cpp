@@ -1,7 +1,7 @@
 // Oscillators, envelopes and a ring buffer for the music (SoundSynth.h).
 // Everything is computed in float mono and converted once at the end, with
 // deterministic noise so every run produces the same samples.
-#include "engine/audio/SoundSynth.h"
+#include "game/look/SoundSynth.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <numbers>
 
-namespace mg::engine::synth {
+namespace mg::synth {
 namespace {
 
 constexpr double kTau = 2.0 * std::numbers::pi;
@@ -217,4 +217,4 @@ Samples MusicLoop(const PcmFormat& format) {
     return ToPcm(ring, format, 0.45f);
 }
 
-}  // namespace mg::engine::synth
+}  // namespace mg::synth

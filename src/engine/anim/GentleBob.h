@@ -1,12 +1,14 @@
 // Bobs its node up and down around where it was placed. Each copy takes its own
-// phase, so a row of pictures ripples instead of jumping together.
+// phase, so a row of pictures ripples instead of jumping together. For a node
+// of its own (a picture on a loading screen); a figure with an Animator bobs
+// through its ProceduralMotion instead.
 #pragma once
 
 #include "engine/scene/Component.h"
 
-namespace mg {
+namespace mg::engine {
 
-class GentleBob : public engine::Component {
+class GentleBob : public Component {
   public:
     GentleBob(float height, double phase) : height_(height), phase_(phase) {}
 
@@ -21,4 +23,4 @@ class GentleBob : public engine::Component {
     float baseY_ = 0.0f;
 };
 
-}  // namespace mg
+}  // namespace mg::engine

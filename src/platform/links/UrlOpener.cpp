@@ -1,13 +1,14 @@
-#include "engine/system/UrlOpener.h"
+#include "platform/links/UrlOpener.h"
 
-#include <SDL.h>
+#include "engine/system/SystemUrl.h"
+
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 
-namespace mg::engine {
+namespace mg::platform {
 namespace {
 
 std::string LowerScheme(std::string_view url) {
@@ -42,11 +43,7 @@ Status UrlOpener::Open(std::string_view url) {
 }
 
 Status SystemUrlOpener::OpenAllowed(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) {
-        spdlog::warn("Could not open {}: {}", url, SDL_GetError());
-        return Status::Failure(std::string("Could not open the link: ") + SDL_GetError());
-    }
-    return Status::Ok();
+    return engine::OpenUrlWithSystem(url);
 }
 
 Status RecordingUrlOpener::OpenAllowed(const std::string& url) {
@@ -55,4 +52,4 @@ Status RecordingUrlOpener::OpenAllowed(const std::string& url) {
     return Status::Ok();
 }
 
-}  // namespace mg::engine
+}  // namespace mg::platform

@@ -1,11 +1,11 @@
-#include "app/scenes/GentleBob.h"
+#include "engine/anim/GentleBob.h"
 
 #include "engine/scene/Node.h"
 
 #include <cmath>
 #include <numbers>
 
-namespace mg {
+namespace mg::engine {
 
 namespace {
 // One full rise and fall, in seconds: slow enough to read as breathing.
@@ -23,4 +23,4 @@ void GentleBob::Update(double dt) {
     GetNode().SetLocalPosition(position.x, baseY_ + height_ * static_cast<float>(wave));
 }
 
-}  // namespace mg
+}  // namespace mg::engine

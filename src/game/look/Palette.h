@@ -1,12 +1,13 @@
 // The game's one palette: warm kitchen tones every screen draws from, so a
 // dialog built next year still matches the top bar built today. Screens name a
 // role (PanelCream, BuyGreen) rather than a hex value; retuning the look is an
-// edit here.
+// edit here. It sits in the game layer, not the engine (which knows no game's
+// colours), low enough for the kitchen's stations and workers to use it.
 #pragma once
 
 #include "base/Color.h"
 
-namespace mg::engine::palette {
+namespace mg::palette {
 
 // Panels and surfaces.
 inline constexpr Color kPanelCream = Color::FromHex(0xFFF4E0);
@@ -51,4 +52,4 @@ inline constexpr float kRadiusSmall = 12.0f;
 inline constexpr float kRadiusMedium = 22.0f;
 inline constexpr float kRadiusLarge = 34.0f;
 
-}  // namespace mg::engine::palette
+}  // namespace mg::palette

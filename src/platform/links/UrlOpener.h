@@ -5,7 +5,9 @@
 //
 // Only web, mail and store links are opened: the addresses come from
 // settings a player can edit, and the system opener would otherwise run
-// local files or other handlers it is given.
+// local files or other handlers it is given. The policy is the game's, so it
+// lives here with the other outside services; the hand-over to the system is
+// the engine's (engine/system/SystemUrl.h), the one place SDL is reached.
 #pragma once
 
 #include "base/Result.h"
@@ -14,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-namespace mg::engine {
+namespace mg::platform {
 
 class UrlOpener {
   public:
@@ -29,7 +31,7 @@ class UrlOpener {
     virtual Status OpenAllowed(const std::string& url) = 0;
 };
 
-// The system's default handler, through SDL_OpenURL.
+// The system's default handler.
 class SystemUrlOpener final : public UrlOpener {
   protected:
     Status OpenAllowed(const std::string& url) override;
@@ -49,4 +51,4 @@ class RecordingUrlOpener final : public UrlOpener {
     std::vector<std::string> opened_;
 };
 
-}  // namespace mg::engine
+}  // namespace mg::platform

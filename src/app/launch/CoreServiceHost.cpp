@@ -1,4 +1,4 @@
-#include "app/scenes/CoreServiceHost.h"
+#include "app/launch/CoreServiceHost.h"
 
 #include "data/json/RecordJson.h"
 #include "game/analytics/EventLogger.h"
