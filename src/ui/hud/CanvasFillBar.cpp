@@ -18,11 +18,15 @@ void CanvasFillBar::SetCurrentValue(float value) {
     Show();
 }
 
-void CanvasFillBar::PlayFillBar(float time) {
+void CanvasFillBar::PlayFillBar(double time) {
     playingUnderTime_ = true;
-    fillDuration_ = time;
+    fillDuration_ = static_cast<float>(time);
     currentValue_ = 0.0f;
     storedTime_ = 0.0f;
+}
+
+void CanvasFillBar::Hide() {
+    GetNode().SetActive(false);
 }
 
 void CanvasFillBar::Update(double dt) {

@@ -1,7 +1,7 @@
 // CanvasFillBar: the progress bar of the HUD and the dialogs (efficiency,
 // boost time left, unlock time), driving the engine's Slider on its node. The
-// kitchen's bars in world space are the world FillBar; both answer the same
-// calls.
+// kitchen's bars in world space are the world FillBar; both answer
+// PlayFillBar, Hide and IsPlaying alike.
 //
 // A bar either shows a ratio written to CurrentValue, or runs a timed fill
 // from PlayFillBar(time): every frame the value is the time since the start
@@ -24,8 +24,10 @@ class CanvasFillBar final : public engine::Component {
   public:
     float CurrentValue() const { return currentValue_; }
     void SetCurrentValue(float value);
-    void PlayFillBar(float time);
-    bool PlayingUnderTime() const { return playingUnderTime_; }
+    void PlayFillBar(double time);
+    // Hides the bar's node, which also holds a timed fill where it is.
+    void Hide();
+    bool IsPlaying() const { return playingUnderTime_; }
 
   protected:
     void Awake() override;

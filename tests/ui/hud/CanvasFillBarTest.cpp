@@ -45,7 +45,7 @@ TEST_F(CanvasFillBarTest, ATwoSecondFillShowsZeroThenHalfThenStaysFull) {
     Seconds(2.0);
     EXPECT_GT(bar->CurrentValue(), 1.0f);
     EXPECT_FLOAT_EQ(slider->Value(), slider->MaxValue());
-    EXPECT_TRUE(bar->PlayingUnderTime());
+    EXPECT_TRUE(bar->IsPlaying());
 }
 
 TEST_F(CanvasFillBarTest, AZeroTimeFillsOnTheSecondFrame) {
