@@ -1,0 +1,62 @@
+// The HUD as the Main scene builds it, on the packaged templates: the ports it
+// provides, the top bar's figures, the camera buttons at the top of the
+// column, and a grant that counts up through the port.
+#include "engine/render/Text.h"
+#include "game/ports/CashAnimationPort.h"
+#include "game/ports/SoundPort.h"
+#include "scenes/StartupHarness.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/hud/NeedMorePresenter.h"
+
+#include <gtest/gtest.h>
+
+namespace mg {
+namespace {
+
+using testing::StartupHarness;
+using testing::StartupSettings;
+
+class MainSceneHudTest : public ::testing::Test {
+  protected:
+    MainSceneHudTest() : h(folder_.Path(), StartupSettings(R"({"outcome":"silence"})")) {
+        h.Boot();
+        h.Seconds(5.0);
+    }
+    std::string TextAt(std::string_view path) {
+        auto* node = h.Find(path);
+        auto* text = node != nullptr ? node->GetComponent<engine::Text>() : nullptr;
+        return text != nullptr ? text->GetText() : "<missing>";
+    }
+    bool Shown(std::string_view path) {
+        auto* node = h.Find(path);
+        return node != nullptr && node->IsActiveInHierarchy();
+    }
+
+    testing::TempDataFolder folder_;
+    StartupHarness h;
+};
+
+TEST_F(MainSceneHudTest, TheHudIsBuiltAndProvidesItsPorts) {
+    EXPECT_EQ(TextAt("MainCanvas/TopBar/NetWorthDisplayText"), "25");
+    EXPECT_EQ(TextAt("MainCanvas/TopBar/SuperCashHoldingDisplayText"), "0");
+    EXPECT_FALSE(Shown("MainCanvas/TopBar/IdleCashSection"));
+    EXPECT_FALSE(Shown("MainCanvas/UpButton"));
+    EXPECT_TRUE(Shown("MainCanvas/DownButton"));
+    EXPECT_NE(NeedMorePresenter::Find(h.app.ActiveScene()), nullptr);
+
+    ASSERT_NE(AudioManager::Instance(), nullptr);
+    EXPECT_EQ(h.app.Services().Find<SoundPort>(), AudioManager::Instance());
+    auto* cash = h.app.Services().Find<CashAnimationPort>();
+    ASSERT_NE(cash, nullptr);
+
+    cash->AnimateAddCash("70");
+    h.Seconds(0.75);
+    EXPECT_EQ(TextAt("MainCanvas/TopBar/NetWorthDisplayText"), "65");
+    EXPECT_EQ(h.Records().economy.netWorth.Value(), "25");
+    h.Seconds(1.0);
+    EXPECT_EQ(h.Records().economy.netWorth.Value(), "95");
+    EXPECT_EQ(TextAt("MainCanvas/TopBar/NetWorthDisplayText"), "95");
+}
+
+}  // namespace
+}  // namespace mg
