@@ -1,10 +1,11 @@
 // The real client against a real server on the loopback interface: bodies and
-// headers as sent, answers handed back only through DispatchCompleted, order
+// headers as sent, answers handed back only through the main-loop queue, order
 // kept, and every failure reported rather than hung on.
 //
 // Nothing here waits on the clock: a server that must not answer yet blocks on
 // a gate the test opens, and the test waits for events (a request arriving, a
 // callback running) rather than for time to pass.
+#include "engine/app/MainLoopQueue.h"
 #include "platform/LoopbackServer.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/http/HttpTimeout.h"
@@ -62,16 +63,21 @@ class OpenOnExit {
     Gate& gate_;
 };
 
-// Dispatches until `count` callbacks ran in all. A client that never answers
+// Runs what the client posted, as the app does once per frame.
+void Drain(engine::MainLoopQueue& loop) {
+    loop.Drain([](const std::exception_ptr&) { ADD_FAILURE() << "an answer threw"; });
+}
+
+// Drains until `count` callbacks ran in all. A client that never answers
 // hangs here, and the test runner's own time-out reports it.
-void PumpUntil(HttpClient& client, const std::size_t& ran, std::size_t count) {
+void PumpUntil(engine::MainLoopQueue& loop, const std::size_t& ran, std::size_t count) {
     while (ran < count) {
-        client.DispatchCompleted();
+        Drain(loop);
         std::this_thread::yield();
     }
 }
 
-TEST(CurlHttpClient, PostsTheBodyAndHandsTheAnswerBackOnDispatch) {
+TEST(CurlHttpClient, PostsTheBodyAndHandsTheAnswerBackThroughTheMainLoop) {
     httplib::Server server;
     std::mutex mutex;
     std::string gotBody, gotType;
@@ -88,7 +94,8 @@ TEST(CurlHttpClient, PostsTheBodyAndHandsTheAnswerBackOnDispatch) {
     });
     LoopbackServer loop(server);
     OpenOnExit release(answer);
-    CurlHttpClient client;
+    engine::MainLoopQueue mainLoop;
+    CurlHttpClient client(mainLoop);
 
     std::size_t ran = 0;
     HttpResponse response;
@@ -101,13 +108,19 @@ TEST(CurlHttpClient, PostsTheBodyAndHandsTheAnswerBackOnDispatch) {
                 });
     EXPECT_EQ(client.Pending(), 1u);
     // The server has not answered, so nothing can have come back yet.
-    EXPECT_EQ(client.DispatchCompleted(), 0u);
+    Drain(mainLoop);
     EXPECT_EQ(ran, 0u);
     answer.Open();
-    PumpUntil(client, ran, 1);
+    // Answered, yet the callback waits for the main loop to drain.
+    while (mainLoop.Pending() == 0) {
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(ran, 0u);
+    EXPECT_EQ(client.Pending(), 1u);
+    PumpUntil(mainLoop, ran, 1);
 
     ASSERT_EQ(ran, 1u);
-    // The callback ran inside a dispatch on this thread, never on the worker.
+    // The callback ran inside a drain on this thread, never on the worker.
     EXPECT_EQ(ranOn, std::this_thread::get_id());
     EXPECT_FALSE(response.NetworkError()) << response.error;
     EXPECT_EQ(response.status, 201);
@@ -131,7 +144,8 @@ TEST(CurlHttpClient, RequestsReachTheServerInTheOrderSent) {
         res.set_content(R"({"country":"Iceland"})", "application/json");
     });
     LoopbackServer loop(server);
-    CurlHttpClient client;
+    engine::MainLoopQueue mainLoop;
+    CurlHttpClient client(mainLoop);
 
     std::size_t ran = 0;
     std::vector<std::string> answered;
@@ -146,7 +160,7 @@ TEST(CurlHttpClient, RequestsReachTheServerInTheOrderSent) {
         answered.push_back(r.body);
         ++ran;
     });
-    PumpUntil(client, ran, 6);
+    PumpUntil(mainLoop, ran, 6);
 
     EXPECT_EQ(answered,
               (std::vector<std::string>{"0", "1", "2", "3", "4", R"({"country":"Iceland"})"}));
@@ -166,7 +180,8 @@ TEST(CurlHttpClient, ReportsErrorStatusesAsAnswersAndDeadServersAsNetworkErrors)
         deadUrl = closed.Url();
     }
     LoopbackServer loop(server);
-    CurlHttpClient client;
+    engine::MainLoopQueue mainLoop;
+    CurlHttpClient client(mainLoop);
 
     std::size_t ran = 0;
     std::vector<HttpResponse> answers(3);
@@ -179,7 +194,7 @@ TEST(CurlHttpClient, ReportsErrorStatusesAsAnswersAndDeadServersAsNetworkErrors)
     client.Send({HttpMethod::Get, loop.Url("/missing")}, keep(0));
     client.Send({HttpMethod::Post, deadUrl, "{}", "application/json"}, keep(1));
     client.Send({HttpMethod::Get, "file:///etc/passwd"}, keep(2));
-    PumpUntil(client, ran, 3);
+    PumpUntil(mainLoop, ran, 3);
 
     EXPECT_FALSE(answers[0].NetworkError());
     EXPECT_EQ(answers[0].status, 404);
@@ -200,7 +215,8 @@ TEST(CurlHttpClient, ReportsAServerThatNeverAnswersAsATimeOut) {
     });
     LoopbackServer loop(server);
     OpenOnExit release(answer);
-    CurlHttpClient client;
+    engine::MainLoopQueue mainLoop;
+    CurlHttpClient client(mainLoop);
 
     // The server answers only after the test has seen the outcome, so however
     // slow the machine, the client's time-out is the only way this can end.
@@ -210,7 +226,7 @@ TEST(CurlHttpClient, ReportsAServerThatNeverAnswersAsATimeOut) {
         response = r;
         ++ran;
     });
-    PumpUntil(client, ran, 1);
+    PumpUntil(mainLoop, ran, 1);
 
     EXPECT_TRUE(response.NetworkError());
     EXPECT_EQ(response.status, 0);
@@ -239,7 +255,8 @@ TEST(CurlHttpClient, ShutDownDropsTheTransferUnderWayAndTheQueueWithoutCallbacks
 
     std::size_t ran = 0;
     {
-        CurlHttpClient client;
+        engine::MainLoopQueue mainLoop;
+        CurlHttpClient client(mainLoop);
         // Time-outs far beyond any test run: if the destructor waited for the
         // transfer instead of dropping it, it would never return while the
         // server holds its answer back.
@@ -251,6 +268,24 @@ TEST(CurlHttpClient, ShutDownDropsTheTransferUnderWayAndTheQueueWithoutCallbacks
         EXPECT_EQ(client.Pending(), 2u);
     }
     // The client is gone and the server has still not answered.
+    EXPECT_EQ(ran, 0u);
+}
+
+TEST(CurlHttpClient, AnAnswerStillInTheQueueWhenTheClientGoesRunsNothing) {
+    httplib::Server server;
+    server.Get("/", [](const httplib::Request&, httplib::Response& res) { res.status = 200; });
+    LoopbackServer loop(server);
+    engine::MainLoopQueue mainLoop;
+
+    std::size_t ran = 0;
+    {
+        CurlHttpClient client(mainLoop);
+        client.Send({HttpMethod::Get, loop.Url()}, [&](const HttpResponse&) { ++ran; });
+        while (mainLoop.Pending() == 0) {
+            std::this_thread::yield();
+        }
+    }
+    Drain(mainLoop);
     EXPECT_EQ(ran, 0u);
 }
 

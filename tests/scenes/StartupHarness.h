@@ -8,6 +8,7 @@
 #include "engine/app/App.h"
 #include "engine/resources/DataResources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/system/VirtualClock.h"
 #include "game/game/CoreHarness.h"
 
@@ -38,6 +39,7 @@ class StartupHarness {
         device.deviceModel = "Desk";
         device.appVersion = "0.1.0";
         device.debugBuild = true;  // shows the region label
+        engine::SceneSingletons::ResetAll();
         NotThreadSafePlayerPref::Reset();
         host = std::make_unique<CoreServiceHost>(CoreServiceHost::Inputs{
             app, storage, settings, preferences, device, clock, random, resources, &http});

@@ -118,9 +118,12 @@ TEST_F(StartupScenesTest, WithoutAnAttributionAnswerTheScreenClosesAfterFourSeco
     h.Seconds(3.8);
     EXPECT_NE(Game::Instance(), nullptr);  // the main scene is in, but still covered
     EXPECT_TRUE(h.LoadingScreenShown());
+    // The game under the loading screen takes no taps, though it has started.
+    EXPECT_FALSE(h.Records().gameSettings.canTapInGame.Value());
     EXPECT_EQ(TextAt(h, "SceneLoader/LoadingScreen/Card/Progress/Percent"), "100%");
     h.Seconds(0.4);
     EXPECT_FALSE(h.LoadingScreenShown());
+    EXPECT_TRUE(h.Records().gameSettings.canTapInGame.Value());
     EXPECT_TRUE(log_.Contains("(ZORVIKGames) AppsFlyer Timeout Callback"));
     EXPECT_EQ(Count(h.http.EventNames(), "NewUserGameStart"), 0u);
 }

@@ -20,7 +20,8 @@ CoreServiceHost::CoreServiceHost(Inputs in)
     : app_(in.app),
       templates_(RecordTemplates::Load(in.resources)),
       saves_(in.storage, records_, *templates_),
-      ownedHttp_(in.http == nullptr ? std::make_unique<platform::CurlHttpClient>() : nullptr),
+      ownedHttp_(in.http == nullptr ? std::make_unique<platform::CurlHttpClient>(in.app.MainLoop())
+                                    : nullptr),
       http_(in.http != nullptr ? in.http : ownedHttp_.get()),
       session_(in.storage.Folder(), in.random),
       analytics_(in.storage.Folder()),
@@ -40,11 +41,9 @@ CoreServiceHost::CoreServiceHost(Inputs in)
 
     EventLogger::Configure({http_, in.settings.GetString("eventServer.url"),
                             Timeout(in.settings, "eventServer.timeoutSeconds"), &analytics_});
-    pump_ = app_.FrameUpdates().Connect([this](double) { http_->DispatchCompleted(); });
 }
 
 CoreServiceHost::~CoreServiceHost() {
-    pump_.Disconnect();
     EventLogger::Reset();
     app_.Services().Withdraw<CoreServices>();
 }

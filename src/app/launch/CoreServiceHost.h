@@ -2,9 +2,9 @@
 // controller and the boot scene reach through CoreServices: the live records,
 // the templates, the save files, the HTTP client and
 // the desktop stand-ins of the outside services, each configured from the
-// settings. It provides them to the app, points the event logger at the event
-// server, and hands the HTTP client's finished requests back to the main loop
-// once per frame.
+// settings. It provides them to the app and points the event logger at the
+// event server; the HTTP client hands its answers to the app's main-loop
+// queue.
 //
 // Settings read here:
 //   eventServer.url / .timeoutSeconds   where events are posted ("" turns it off)
@@ -19,15 +19,21 @@
 
 #include "base/Random.h"
 #include "engine/app/App.h"
-#include "engine/app/Signal.h"
 #include "engine/resources/DataResources.h"
+#include "engine/system/DeviceInfo.h"
+#include "engine/system/PreferenceStore.h"
+#include "engine/system/Settings.h"
 #include "engine/system/Storage.h"
 #include "game/game/CoreServices.h"
+#include "game/game/GameRecords.h"
+#include "game/game/LocalSaves.h"
+#include "game/game/RecordTemplates.h"
 #include "platform/analytics/JsonLinesAppEvents.h"
 #include "platform/analytics/JsonLinesGameAnalytics.h"
 #include "platform/analytics/LocalAnalyticsSession.h"
 #include "platform/attribution/ScriptedInstallAttribution.h"
 #include "platform/games/SignedOutGamesService.h"
+#include "platform/http/HttpClient.h"
 
 #include <memory>
 
@@ -72,7 +78,6 @@ class CoreServiceHost {
     platform::SignedOutGamesService games_;
     platform::ScriptedInstallAttribution attribution_;
     std::unique_ptr<CoreServices> services_;
-    engine::Connection pump_;
 };
 
 }  // namespace mg

@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "game/game/CoreServices.h"
+#include "game/game/GameRecords.h"
 #include "game/look/Palette.h"
 #include "simulation/camera/MainCamera.h"
 #include "simulation/visuals/BackgroundScroll.h"

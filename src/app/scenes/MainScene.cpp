@@ -10,13 +10,19 @@
 #include "engine/ui/Canvas.h"
 #include "game/game/CoreServices.h"
 #include "game/game/Game.h"
+#include "game/game/GameRecords.h"
 #include "simulation/camera/MainCamera.h"
 #include "simulation/visuals/PictureAliases.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/dialogs/DialogStack.h"
+#include "ui/dialogs/DialogTapBinding.h"
 #include "ui/hud/CameraButtons.h"
 #include "ui/hud/CashBoostNow.h"
+#include "ui/hud/ConfirmDialogLayout.h"
+#include "ui/hud/ConfirmationDialog.h"
 #include "ui/hud/HudPictures.h"
 #include "ui/hud/NeedMoreLayout.h"
+#include "ui/hud/SuperCashConfirmPurchaseDialog.h"
 #include "ui/hud/TopBarLayout.h"
 
 #include <string>
@@ -64,6 +70,15 @@ void BuildMainScene(engine::SceneBuilder& builder) {
     canvas.SetTag("MainCanvas");
     canvas.AddComponent<engine::Canvas>();
     BuildHud(scene, canvas, core);
+
+    // Dialogs open on top of everything the canvas holds, as its last
+    // children. Their factories are registered on the stack by name, the
+    // class of each dialog's main component.
+    auto& dialogs = canvas.AddComponent<DialogStack>();
+    canvas.AddComponent<DialogTapBinding>();
+    dialogs.Register(std::string(ConfirmationDialog::kName), &BuildConfirmationDialog);
+    dialogs.Register(std::string(SuperCashConfirmPurchaseDialog::kName),
+                     &BuildSuperCashConfirmPurchaseDialog);
 }
 
 void RegisterStartupScenes(engine::SceneManager& scenes) {

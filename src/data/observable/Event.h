@@ -7,8 +7,8 @@
 // greet a newcomer with, so subscribing calls nothing.
 #pragma once
 
-#include "data/observable/SubscriberList.h"
-#include "data/observable/Subscription.h"
+#include "base/SubscriberList.h"
+#include "base/Subscription.h"
 
 #include <cstddef>
 #include <functional>

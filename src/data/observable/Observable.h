@@ -17,8 +17,8 @@
 // observables of a save that nobody watches cost just their value.
 #pragma once
 
-#include "data/observable/SubscriberList.h"
-#include "data/observable/Subscription.h"
+#include "base/SubscriberList.h"
+#include "base/Subscription.h"
 
 #include <cstddef>
 #include <functional>

@@ -7,8 +7,8 @@
 // owns its watches, so it is neither copied nor moved.
 #pragma once
 
+#include "base/Subscription.h"
 #include "data/observable/Observable.h"
-#include "data/observable/Subscription.h"
 
 #include <cstdint>
 #include <memory>

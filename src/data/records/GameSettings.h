@@ -17,7 +17,8 @@ struct GameSettings {
     std::string userId;
     // Writing the cloud saved game is allowed.
     bool canSave = false;
-    // False while a dialog or tutorial step holds the screen.
+    // False while a dialog, the loading screen or a tutorial step covers the
+    // game. Written only by the game's tap gate, from the covers it holds.
     Observable<bool> canTapInGame;
     bool firstTutorialFinished = false;
     bool secondTutorialFinished = false;

@@ -2,7 +2,7 @@
 // active in the hierarchy (taken depth first, skipping inactive subtrees) and
 // re-checks each component before calling it, so changes made by callbacks
 // apply at once without invalidating the pass. Event sinks live in a list
-// shared with their Connections (like Signal), kept sorted by priority.
+// shared with their Subscriptions (like Signal), kept sorted by priority.
 #include "engine/app/App.h"
 
 #include "engine/physics/PhysicsWorld.h"
@@ -56,9 +56,12 @@ void CollectActive(const Node& node, std::vector<Component*>& out) {
 
 }  // namespace
 
-// The event sinks, in dispatch order. Shared with the Connections handed out,
-// which mark their entry dead; dead entries are swept outside dispatches.
-struct App::SinkList final : detail::SignalStateBase {
+// The event sinks, in dispatch order. Shared with the Subscriptions handed
+// out, which mark their entry dead; dead entries are swept outside
+// dispatches, the rule of every subscriber list (base/SubscriberList.h) with
+// two differences a sink needs: the order is by priority, and the first sink
+// that takes an event ends its dispatch.
+struct App::SinkList final : SubscriberListBase {
     struct Entry {
         std::uint64_t id;
         EventSink* sink;
@@ -69,7 +72,7 @@ struct App::SinkList final : detail::SignalStateBase {
     std::uint64_t lastId = 0;
     int dispatching = 0;
 
-    void Disconnect(std::uint64_t id) override {
+    void Unsubscribe(std::uint64_t id) noexcept override {
         for (Entry& entry : entries) {
             if (entry.id == id) {
                 entry.alive = false;
@@ -226,7 +229,7 @@ void App::InjectEvent(const SDL_Event& event) {
     injected_.push_back(event);
 }
 
-Connection App::AddEventSink(EventSink& sink, int priority) {
+Subscription App::AddEventSink(EventSink& sink, int priority) {
     const std::uint64_t id = ++sinks_->lastId;
     auto& entries = sinks_->entries;
     // After every entry of the same or higher priority: stable by arrival.
@@ -234,7 +237,7 @@ Connection App::AddEventSink(EventSink& sink, int priority) {
         std::find_if(entries.begin(), entries.end(),
                      [priority](const SinkList::Entry& e) { return e.priority < priority; });
     entries.insert(at, SinkList::Entry{id, &sink, priority, true});
-    return Connection(sinks_, id);
+    return Subscription(sinks_, id);
 }
 
 void App::SetTimeScale(double scale) {

@@ -23,12 +23,12 @@
 // events: no game time passes and nothing runs.
 #pragma once
 
+#include "base/Signal.h"
 #include "engine/app/EventSink.h"
 #include "engine/app/GameTime.h"
 #include "engine/app/MainLoopQueue.h"
 #include "engine/app/RenderPass.h"
 #include "engine/app/ServiceRegistry.h"
-#include "engine/app/Signal.h"
 
 #include <SDL2/SDL_events.h>
 
@@ -91,8 +91,8 @@ class App {
     // SDL's own events (the script driver's taps use this).
     void InjectEvent(const SDL_Event& event);
     // Sinks are asked highest priority first; equal priorities in the order
-    // they were added. The sink stays registered while the Connection lives.
-    [[nodiscard]] Connection AddEventSink(EventSink& sink, int priority = 0);
+    // they were added. The sink stays registered while the Subscription lives.
+    [[nodiscard]] Subscription AddEventSink(EventSink& sink, int priority = 0);
     // At most one render pass; null removes it.
     void SetRenderPass(RenderPass* pass) { renderPass_ = pass; }
 

@@ -19,8 +19,8 @@
 // size the game sees is the canvas, 720×1280, whatever the window.
 #pragma once
 
+#include "base/Signal.h"
 #include "engine/app/EventSink.h"
-#include "engine/app/Signal.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Vec2.h"
 

@@ -49,7 +49,7 @@ GameView::GameView(App& app, const GameViewOptions& options) : app_(app) {
 }
 
 GameView::~GameView() {
-    inputConnection_.Disconnect();
+    inputConnection_.Reset();
     app_.SetRenderPass(nullptr);
     ServiceRegistry& services = app_.Services();
     services.Withdraw<Renderer>();

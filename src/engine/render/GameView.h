@@ -12,7 +12,7 @@
 // text says, and whether a node is visible.
 #pragma once
 
-#include "engine/app/Signal.h"
+#include "base/Signal.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -89,7 +89,7 @@ class GameView {
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<DataResources> data_;
     Screen screen_;
-    Connection inputConnection_;
+    Subscription inputConnection_;
 };
 
 }  // namespace mg::engine

@@ -10,7 +10,7 @@
 // next frame. A later request replaces a pending one.
 #pragma once
 
-#include "engine/app/Signal.h"
+#include "base/Signal.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneLoad.h"

@@ -3,9 +3,12 @@
 #include "engine/app/App.h"
 #include "engine/scene/SceneSingleton.h"
 #include "engine/system/DeviceLog.h"
+#include "engine/system/PreferenceStore.h"
+#include "engine/system/Settings.h"
 #include "game/analytics/Constants.h"
 #include "game/game/CoreServices.h"
 #include "game/game/NotThreadSafePlayerPref.h"
+#include "platform/attribution/InstallAttribution.h"
 
 #include <nlohmann/json.hpp>
 
@@ -49,7 +52,7 @@ AppsFlyerObjectScript::Attribution AppsFlyerObjectScript::ReadConversionData(
 }
 
 void AppsFlyerObjectScript::Start() {
-    if (!engine::ClaimSceneSingleton(instance_, *this)) {
+    if (!engine::SceneSingletons::Claim(*this)) {
         return;
     }
     const auto& services = GetApp().Services().Get<CoreServices>();
@@ -68,18 +71,16 @@ void AppsFlyerObjectScript::Start() {
 }
 
 void AppsFlyerObjectScript::Update(double dt) {
-    if (instance_ == this && service_ != nullptr) {
+    if (engine::SceneSingletons::Holds(*this) && service_ != nullptr) {
         service_->Update(dt);
     }
 }
 
 void AppsFlyerObjectScript::OnDestroy() {
-    if (instance_ == this) {
-        if (service_ != nullptr && GetApp().Services().Find<CoreServices>() != nullptr) {
-            // The service must not call a listener that is gone.
-            service_->InitSDK(devKey, appID, nullptr);
-        }
-        instance_ = nullptr;
+    if (engine::SceneSingletons::Release(*this) && service_ != nullptr &&
+        GetApp().Services().Find<CoreServices>() != nullptr) {
+        // The service must not call a listener that is gone.
+        service_->InitSDK(devKey, appID, nullptr);
     }
 }
 

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneSingleton.h"
 #include "platform/attribution/InstallAttribution.h"
 
 #include <functional>
@@ -28,7 +29,9 @@ class AppsFlyerObjectScript final : public engine::Component,
         std::string channel;
     };
 
-    static AppsFlyerObjectScript* Instance() { return instance_; }
+    static AppsFlyerObjectScript* Instance() {
+        return engine::SceneSingletons::Find<AppsFlyerObjectScript>();
+    }
 
     // Campaign and channel of a conversion-data text; empty for anything that
     // is not a JSON object.
@@ -54,7 +57,6 @@ class AppsFlyerObjectScript final : public engine::Component,
     void OnDestroy() override;
 
   private:
-    static inline AppsFlyerObjectScript* instance_ = nullptr;
     platform::InstallAttribution* service_ = nullptr;
 };
 

@@ -1,9 +1,12 @@
 #include "game/boot/RegionHelper.h"
 
 #include "engine/app/App.h"
+#include "engine/system/DeviceInfo.h"
+#include "engine/system/Settings.h"
 #include "game/boot/Country.h"
 #include "game/boot/CountryLookup.h"
 #include "game/game/CoreServices.h"
+#include "platform/http/HttpClient.h"
 
 namespace mg {
 

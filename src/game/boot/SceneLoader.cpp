@@ -4,10 +4,15 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneSingleton.h"
 #include "engine/system/DeviceLog.h"
+#include "engine/system/Settings.h"
 #include "game/analytics/EventLogger.h"
 #include "game/boot/AppsFlyerObjectScript.h"
 #include "game/game/CoreServices.h"
+#include "game/game/GameRecords.h"
+#include "game/game/LocalSaves.h"
 #include "game/game/NotThreadSafePlayerPref.h"
+#include "platform/analytics/AnalyticsSession.h"
+#include "platform/http/HttpClient.h"
 
 #include <cmath>
 
@@ -22,14 +27,14 @@ std::string SceneLoader::PercentText(float progress) {
 }
 
 void SceneLoader::Awake() {
-    if (!engine::ClaimSceneSingleton(instance_, *this)) {
+    if (!engine::SceneSingletons::Claim(*this)) {
         return;
     }
     services_ = &GetApp().Services().Get<CoreServices>();
 }
 
 void SceneLoader::OnDestroy() {
-    engine::ReleaseSceneSingleton(instance_, *this);
+    engine::SceneSingletons::Release(*this);
 }
 
 GameSettings& SceneLoader::Settings() const {
@@ -37,7 +42,7 @@ GameSettings& SceneLoader::Settings() const {
 }
 
 void SceneLoader::Start() {
-    if (instance_ != this) {
+    if (!engine::SceneSingletons::Holds(*this)) {
         return;
     }
     services_->saves.LoadGameSettingsData();
@@ -109,10 +114,17 @@ engine::Routine SceneLoader::LoadMainAfterDelay() {
     Show(GetApp().Scenes().LoadSceneAsync("Main"));
 }
 
-void SceneLoader::Show(std::shared_ptr<const engine::SceneLoad> operation) {
+void SceneLoader::CoverGame() {
     if (loadingScreen != nullptr) {
         loadingScreen->SetActive(true);
     }
+    if (!loadingCover_.IsHeld()) {
+        loadingCover_ = services_->records.tapGate.Hold("loading");
+    }
+}
+
+void SceneLoader::Show(std::shared_ptr<const engine::SceneLoad> operation) {
+    CoverGame();
     currentLoadingOperation = std::move(operation);
     SetProgress(0.0f);
     isLoading = currentLoadingOperation != nullptr;
@@ -139,7 +151,7 @@ void SceneLoader::Hide() {
     if (loadingScreen != nullptr) {
         loadingScreen->SetActive(false);
     }
-    Settings().canTapInGame.Set(true);
+    loadingCover_.Release();
     isLoading = false;
     currentLoadingOperation.reset();
 }
@@ -157,9 +169,7 @@ void SceneLoader::UnhideAndLoadMain(Reload reload) {
     if (reload == Reload::SaveFiles) {
         services_->saves.LoadData();
     }
-    if (loadingScreen != nullptr) {
-        loadingScreen->SetActive(true);
-    }
+    CoverGame();
     StartLoadingMain();
 }
 

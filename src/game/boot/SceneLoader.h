@@ -20,9 +20,11 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneLoad.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/ui/Slider.h"
 #include "game/boot/CountryLookup.h"
 #include "game/game/SaveFileNames.h"
+#include "game/game/TapGate.h"
 
 #include <memory>
 #include <string>
@@ -37,7 +39,7 @@ class SceneLoader final : public engine::Component {
     static constexpr double kMainSceneDelaySeconds = 1.0;
     static constexpr std::string_view version = SaveFileNames::version;
 
-    static SceneLoader* Instance() { return instance_; }
+    static SceneLoader* Instance() { return engine::SceneSingletons::Find<SceneLoader>(); }
 
     // Set where the boot scene is built; children of this component's node,
     // so they live exactly as long as it does.
@@ -78,9 +80,12 @@ class SceneLoader final : public engine::Component {
     engine::Routine AttributionTimeout();
     engine::Routine LoadMainAfterDelay();
     engine::Routine DetectCountry();
+    // Shows the loading screen and holds the tap gate's "loading" cover until
+    // Hide: the game below must not take taps while it is hidden.
+    void CoverGame();
 
-    static inline SceneLoader* instance_ = nullptr;
     const CoreServices* services_ = nullptr;
+    TapGate::Cover loadingCover_;
 };
 
 }  // namespace mg

@@ -6,21 +6,30 @@
 // Non-owning: whoever builds the app keeps these alive for the whole run.
 #pragma once
 
-#include "base/WallClock.h"
-#include "engine/system/DeviceInfo.h"
-#include "engine/system/PreferenceStore.h"
-#include "engine/system/Settings.h"
-#include "game/game/GameRecords.h"
-#include "game/game/LocalSaves.h"
-#include "game/game/RecordTemplates.h"
-#include "platform/analytics/AnalyticsSession.h"
-#include "platform/analytics/AppEventsService.h"
-#include "platform/analytics/GameAnalyticsService.h"
-#include "platform/attribution/InstallAttribution.h"
-#include "platform/games/GamesService.h"
-#include "platform/http/HttpClient.h"
-
+// Declarations only: every file that reaches a service through this bundle
+// includes that service's header itself, so a change to one service rebuilds
+// its users and not everything that knows the bundle.
 namespace mg {
+
+class WallClock;
+struct GameRecords;
+struct RecordTemplates;
+class LocalSaves;
+
+namespace engine {
+class PreferenceStore;
+class Settings;
+struct DeviceInfo;
+}  // namespace engine
+
+namespace platform {
+class HttpClient;
+class AnalyticsSession;
+class GameAnalyticsService;
+class AppEventsService;
+class GamesService;
+class InstallAttribution;
+}  // namespace platform
 
 struct CoreServices {
     GameRecords& records;

@@ -1,17 +1,27 @@
 #include "game/game/Game.h"
 
+#include "base/WallClock.h"
 #include "data/amounts/CurrencyUtil.h"
 #include "data/json/RecordJson.h"
 #include "engine/app/App.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneSingleton.h"
+#include "engine/system/DeviceInfo.h"
 #include "engine/system/DeviceLog.h"
+#include "engine/system/PreferenceStore.h"
 #include "engine/tween/TweenManager.h"
 #include "game/analytics/Constants.h"
 #include "game/analytics/EventLogger.h"
 #include "game/boot/SceneLoader.h"
+#include "game/game/LocalSaves.h"
 #include "game/game/NotThreadSafePlayerPref.h"
+#include "game/game/RecordTemplates.h"
+#include "game/ports/CashAnimationPort.h"
 #include "game/validation/DataValidation.h"
+#include "platform/analytics/AnalyticsSession.h"
+#include "platform/analytics/AppEventsService.h"
+#include "platform/analytics/GameAnalyticsService.h"
+#include "platform/games/GamesService.h"
 
 #include <chrono>
 
@@ -27,15 +37,27 @@ std::uint32_t LocalSecondsNow(const WallClock& clock) {
     return static_cast<std::uint32_t>(((seconds % 60) + 60) % 60);
 }
 
+// Through the boot controller, which re-reads the files (or keeps the live
+// records) and shows the loading screen while the main scene loads again.
+void ReloadThroughBootScene(Game& game, SceneLoader::Reload reload) {
+    if (SceneLoader* loader = SceneLoader::Instance()) {
+        loader->UnhideAndLoadMain(reload);
+    } else if (reload == SceneLoader::Reload::SaveFiles) {
+        // Without the boot controller (a main scene started on its own) the
+        // save files are still re-read, so the new scene sees what was saved.
+        game.LoadData();
+    }
+}
+
 }  // namespace
 
 bool Game::IsLive() const {
-    return instance_ == this && services_ != nullptr &&
+    return engine::SceneSingletons::Holds(*this) && services_ != nullptr &&
            GetApp().Services().Find<CoreServices>() == services_;
 }
 
 void Game::Awake() {
-    if (!engine::ClaimSceneSingleton(instance_, *this)) {
+    if (!engine::SceneSingletons::Claim(*this)) {
         return;
     }
     services_ = &GetApp().Services().Get<CoreServices>();
@@ -52,7 +74,9 @@ void Game::Awake() {
     DebugGame();
     MigrationCheck();
 
-    gameSettings().canTapInGame.Set(true);
+    // Taps are allowed unless something covers the game (the loading screen
+    // does while this scene loads behind it): the gate gives the answer.
+    services().records.tapGate.Reassert();
     ReportAppActivation();
 }
 
@@ -68,6 +92,7 @@ void Game::Start() {
     engine::LogInfo("LOAD DATA");
     SaveBackup();
     SaveData();
+    worldAdopted_.Raise();
 }
 
 void Game::OnDisable() {
@@ -77,7 +102,7 @@ void Game::OnDisable() {
 }
 
 void Game::OnDestroy() {
-    engine::ReleaseSceneSingleton(instance_, *this);
+    engine::SceneSingletons::Release(*this);
 }
 
 void Game::OnApplicationPause(bool paused) {
@@ -123,11 +148,24 @@ void Game::LoadData() {
     services().saves.LoadData();
 }
 
+void Game::PrepareSave() {
+    if (auto* cash = GetApp().Services().Find<CashAnimationPort>()) {
+        cash->LandAll();
+    }
+    beforeSave_.Raise();
+}
+
+bool Game::WriteMainFiles() {
+    PrepareSave();
+    return services().saves.SaveData();
+}
+
 void Game::SaveData() {
-    services().saves.SaveData();
+    WriteMainFiles();
 }
 
 void Game::SaveBackup() {
+    PrepareSave();
     services().saves.SaveBackup();
 }
 
@@ -210,33 +248,23 @@ void Game::SetPlayerPrefProperties() {
 void Game::LoadWorld(const std::string& worldName) {
     // Re-reading the files after a failed save would bring back the last good
     // save and lose the session: the live records are then the only copy.
-    const bool saved = services().saves.SaveData();
+    const bool saved = WriteMainFiles();
     if (!saved) {
         engine::LogWarning(
             "(ZORVIKGames) The save before the world change failed; the game "
             "goes on from the records in memory");
     }
     GetApp().Tweens().KillAll();
-    ReloadThroughBootScene(saved ? SceneLoader::Reload::SaveFiles
-                                 : SceneLoader::Reload::KeepLiveRecords);
+    ReloadThroughBootScene(
+        *this, saved ? SceneLoader::Reload::SaveFiles : SceneLoader::Reload::KeepLiveRecords);
     economy().SelectedWorldName.Set(worldName);
     GetApp().Scenes().LoadScene("Loading");
 }
 
 void Game::LoadingScene() {
     GetApp().Tweens().KillAll();
-    ReloadThroughBootScene(SceneLoader::Reload::SaveFiles);
+    ReloadThroughBootScene(*this, SceneLoader::Reload::SaveFiles);
     GetApp().Scenes().LoadScene("Loading");
-}
-
-void Game::ReloadThroughBootScene(SceneLoader::Reload reload) {
-    if (SceneLoader* loader = SceneLoader::Instance()) {
-        loader->UnhideAndLoadMain(reload);
-    } else if (reload == SceneLoader::Reload::SaveFiles) {
-        // Without the boot controller (a main scene started on its own) the
-        // save files are still re-read, so the new scene sees what was saved.
-        LoadData();
-    }
 }
 
 }  // namespace mg

@@ -14,13 +14,31 @@
 //     state just after a start's repairs.
 //   Pause, disable and quit save the main files; resume refreshes the session
 //     values and reports the session events.
+//
+// Two events let the rest of the game join those steps. What runs before what
+// is fixed by where Game raises them in its own sequence, never by the order
+// in which listeners subscribed (nothing may rely on that):
+//   BeforeSave, before every write of the records (main files and backups):
+//     first every running top-bar count-up lands (CashAnimationPort::LandAll,
+//     when someone provides it), then the event is raised, so whatever holds
+//     an amount not yet in the records puts it there, and the write that
+//     follows carries it. Pause and quit reach components in tree order with
+//     Game first, so a holder's own OnApplicationPause would come too late.
+//   WorldAdopted, once per run, at the end of Start: the records are loaded,
+//     validated and migrated, the selected world is set and the start's saves
+//     are written. Every component of the first main scene has woken by then
+//     (subscribe in Awake) and none has started yet but Game, which the main
+//     scene builds first: so it runs before their own start-up subscriptions
+//     (the offline-earnings check needs exactly that).
 #pragma once
 
 #include "base/SeededRandom.h"
 #include "chefs/RandomName.h"
+#include "data/observable/Event.h"
 #include "engine/scene/Component.h"
-#include "game/boot/SceneLoader.h"
+#include "engine/scene/SceneSingleton.h"
 #include "game/game/CoreServices.h"
+#include "game/game/GameRecords.h"
 #include "game/game/SaveFileNames.h"
 
 #include <optional>
@@ -36,7 +54,7 @@ class Game final : public engine::Component {
 
     // The live controller, or null before the first main scene and after it
     // is destroyed.
-    static Game* Instance() { return instance_; }
+    static Game* Instance() { return engine::SceneSingletons::Find<Game>(); }
 
     Economy& economy() const { return services().records.economy; }
     Workstations& workstations() const { return services().records.workstations; }
@@ -61,6 +79,9 @@ class Game final : public engine::Component {
     // Reloads the main scene on the same world.
     void LoadingScene();
 
+    Event& BeforeSave() { return beforeSave_; }
+    Event& WorldAdopted() { return worldAdopted_; }
+
   protected:
     void Awake() override;
     void Start() override;
@@ -77,13 +98,15 @@ class Game final : public engine::Component {
     bool IsLive() const;
     void OnResume();
     void ReportAppActivation();
-    void ReloadThroughBootScene(SceneLoader::Reload reload);
-
-    static inline Game* instance_ = nullptr;
+    // Lands what is still on its way into the records, then BeforeSave.
+    void PrepareSave();
+    bool WriteMainFiles();
 
     const CoreServices* services_ = nullptr;
     std::optional<SeededRandom> nameRandom_;
     std::optional<RandomName> nameGen_;
+    Event beforeSave_;
+    Event worldAdopted_;
 };
 
 }  // namespace mg

@@ -10,6 +10,7 @@
 #include "data/records/Economy.h"
 #include "data/records/GameSettings.h"
 #include "data/records/Workstations.h"
+#include "game/game/TapGate.h"
 
 namespace mg {
 
@@ -18,6 +19,9 @@ struct GameRecords {
     Workstations workstations;
     GameSettings gameSettings;
     ChefDataTruthList chefDataTruth;
+    // The one writer of gameSettings.canTapInGame; lives exactly as long as
+    // the flag it writes.
+    TapGate tapGate{gameSettings.canTapInGame};
 
     GameRecords() = default;
     GameRecords(const GameRecords&) = delete;

@@ -82,7 +82,11 @@ LocalSaves::Source LocalSaves::LoadEconomyData() {
 }
 
 LocalSaves::Source LocalSaves::LoadGameSettingsData() {
-    return Load(kGameSettingsNames, templates_.gameSettings, records_.gameSettings);
+    const Source source = Load(kGameSettingsNames, templates_.gameSettings, records_.gameSettings);
+    // The file's canTapInGame is whatever covered the game when it was saved;
+    // what covers it now is the gate's to say.
+    records_.tapGate.Reassert();
+    return source;
 }
 
 void LocalSaves::LoadChefTruthData() {

@@ -65,13 +65,14 @@ CURLcode Transfer(CURLM* multi, CURL* curl, const std::atomic<bool>& stopping) {
 
 }  // namespace
 
-CurlHttpClient::CurlHttpClient() {
+CurlHttpClient::CurlHttpClient(engine::MainLoopQueue& mainLoop) : mainLoop_(mainLoop) {
     InitCurlOnce();
     multi_ = curl_multi_init();
     worker_ = std::thread([this] { Run(); });
 }
 
 CurlHttpClient::~CurlHttpClient() {
+    *alive_ = false;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -91,20 +92,21 @@ void CurlHttpClient::Send(HttpRequest request, HttpCallback callback) {
     wake_.notify_one();
 }
 
-std::size_t CurlHttpClient::DispatchCompleted() {
-    std::deque<Done> finished;
-    {
-        std::lock_guard lock(mutex_);
-        finished.swap(done_);
-        pending_ -= finished.size();
-    }
-    // Callbacks run outside the lock: they may well send the next request.
-    for (auto& item : finished) {
-        if (item.callback) {
-            item.callback(item.response);
-        }
-    }
-    return finished.size();
+void CurlHttpClient::PostAnswer(HttpResponse response, HttpCallback callback) {
+    mainLoop_.Post(
+        [this, alive = alive_, response = std::move(response), callback = std::move(callback)] {
+            if (!*alive) {
+                return;
+            }
+            {
+                std::lock_guard lock(mutex_);
+                --pending_;
+            }
+            // Outside the lock: a callback may well send the next request.
+            if (callback) {
+                callback(response);
+            }
+        });
 }
 
 std::size_t CurlHttpClient::Pending() const {
@@ -124,9 +126,7 @@ void CurlHttpClient::Run() {
             job = std::move(queue_.front());
             queue_.pop_front();
         }
-        HttpResponse response = Perform(job.request);
-        std::lock_guard lock(mutex_);
-        done_.push_back({std::move(response), std::move(job.callback)});
+        PostAnswer(Perform(job.request), std::move(job.callback));
     }
 }
 

@@ -32,7 +32,7 @@ void MainCamera::OnEnable() {
 
 void MainCamera::OnDisable() {
     StopRoutine(keepInBounds_);
-    wheelConnection_.Disconnect();
+    wheelConnection_.Reset();
     // Nobody clamps a disabled camera, so it must not keep gliding.
     Freeze();
 }

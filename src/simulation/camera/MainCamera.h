@@ -37,10 +37,10 @@
 // frame before the one whose Update reads them.
 #pragma once
 
-#include "data/observable/Subscription.h"
+#include "base/Signal.h"
+#include "base/Subscription.h"
 #include "economy/KitchenLayout.h"
 #include "engine/app/EventSink.h"
-#include "engine/app/Signal.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineId.h"
 #include "engine/scene/Component.h"
@@ -133,7 +133,7 @@ class MainCamera final : public engine::Component {
     HeightRange bounds_{};
 
     WheelNotches wheel_;
-    engine::Connection wheelConnection_;
+    Subscription wheelConnection_;
     bool pointerWasHeld_ = false;
     // The press in progress, when it is the camera's.
     bool startedPan_ = false;

@@ -12,7 +12,7 @@
 // the view never shows one city's stations under another's name.
 #pragma once
 
-#include "data/observable/Subscription.h"
+#include "base/Subscription.h"
 #include "data/records/Economy.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"

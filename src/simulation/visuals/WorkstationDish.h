@@ -6,7 +6,7 @@
 #pragma once
 
 #include "base/Color.h"
-#include "data/observable/Subscription.h"
+#include "base/Subscription.h"
 #include "data/records/WorkstationData.h"
 #include "engine/scene/Component.h"
 

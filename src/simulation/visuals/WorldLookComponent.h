@@ -9,7 +9,7 @@
 // per notification, not shown as some other city).
 #pragma once
 
-#include "data/observable/Subscription.h"
+#include "base/Subscription.h"
 #include "data/records/Economy.h"
 #include "data/records/WorldType.h"
 #include "engine/scene/Component.h"

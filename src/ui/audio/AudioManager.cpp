@@ -11,7 +11,7 @@
 namespace mg {
 
 void AudioManager::Awake() {
-    if (!engine::ClaimSceneSingleton(instance_, *this)) {
+    if (!engine::SceneSingletons::Claim(*this)) {
         return;
     }
     auto& services = GetApp().Services();
@@ -24,7 +24,7 @@ void AudioManager::Start() {
 }
 
 void AudioManager::OnDestroy() {
-    if (!engine::ReleaseSceneSingleton(instance_, *this)) {
+    if (!engine::SceneSingletons::Release(*this)) {
         return;
     }
     auto& services = GetApp().Services();

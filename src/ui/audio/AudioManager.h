@@ -14,6 +14,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneSingleton.h"
 #include "game/look/GameSounds.h"
 #include "game/ports/SoundPort.h"
 
@@ -34,7 +35,7 @@ class AudioManager final : public engine::Component, public SoundPort {
     explicit AudioManager(GameSettings& settings) : settings_(settings) {}
 
     // The kept instance, or null when none is alive.
-    static AudioManager* Instance() { return instance_; }
+    static AudioManager* Instance() { return engine::SceneSingletons::Find<AudioManager>(); }
 
     // From the start of the clip. Logs "No Sound found: " + name for a name
     // that is not one of the game's sounds.
@@ -53,8 +54,6 @@ class AudioManager final : public engine::Component, public SoundPort {
 
   private:
     bool Allowed(std::string_view name) const;
-
-    static inline AudioManager* instance_ = nullptr;
 
     GameSettings& settings_;
     engine::Audio* audio_ = nullptr;

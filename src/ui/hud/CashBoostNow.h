@@ -5,7 +5,7 @@
 // ends on the first frame after the boost's end time.
 #pragma once
 
-#include "data/observable/Subscription.h"
+#include "base/Subscription.h"
 #include "engine/scene/Component.h"
 
 #include <memory>

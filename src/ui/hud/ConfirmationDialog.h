@@ -10,6 +10,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "ui/dialogs/DialogBackHandler.h"
 
 #include <functional>
 #include <string>
@@ -24,7 +25,7 @@ class Text;
 using ConfirmTap = std::function<void()>;
 using NoTap = std::function<void()>;
 
-class ConfirmationDialog final : public engine::Component {
+class ConfirmationDialog final : public engine::Component, public DialogBackHandler {
   public:
     static constexpr std::string_view kName = "ConfirmationDialog";
 
@@ -37,6 +38,9 @@ class ConfirmationDialog final : public engine::Component {
     void ConfirmTapped();
     void NoTapped();
     void RemoveDialog();
+
+    // Esc and the back key answer "no".
+    void OnBackPressed() override { NoTapped(); }
 
   private:
     engine::Text* confirmText_;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "ui/dialogs/DialogBackHandler.h"
 #include "ui/hud/ConfirmationDialog.h"
 
 #include <functional>
@@ -22,7 +23,7 @@ class Text;
 
 using OnDenyConfirmSuperCashPurchase = std::function<void()>;
 
-class SuperCashConfirmPurchaseDialog final : public engine::Component {
+class SuperCashConfirmPurchaseDialog final : public engine::Component, public DialogBackHandler {
   public:
     static constexpr std::string_view kName = "SuperCashConfirmPurchaseDialog";
 
@@ -38,6 +39,9 @@ class SuperCashConfirmPurchaseDialog final : public engine::Component {
     void ConfirmTapped();
     void NoTapped();
     void RemoveDialog();
+
+    // Esc and the back key answer "no".
+    void OnBackPressed() override { NoTapped(); }
 
   private:
     engine::Text* costAmount_;

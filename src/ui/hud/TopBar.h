@@ -25,8 +25,8 @@
 // below the bar.
 #pragma once
 
+#include "base/Subscription.h"
 #include "data/amounts/BigDouble.h"
-#include "data/observable/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/ports/CashAnimationPort.h"

@@ -116,7 +116,7 @@ class ScriptRunnerTest : public ::testing::Test {
     FrameDriver driver_;
     engine::Settings settings_;
     TinyProbe probe_;
-    engine::Connection sinkConnection_;
+    Subscription sinkConnection_;
     std::vector<std::string> changed_;
 };
 

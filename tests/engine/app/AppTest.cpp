@@ -53,8 +53,8 @@ TEST(AppTest, FrameRunsUpdatesThenStepsThenRoutinesTweensAndRender) {
     App app{test::kInjectedEventsOnly};
     auto& recorder = app.ActiveScene().CreateNode("A").AddComponent<LifecycleRecorder>(log, "a");
     app.Step(0.005);
-    Connection perFrame = app.FrameUpdates().Connect([&](double) { log.push_back("frame"); });
-    Connection perStep = app.FixedSteps().Connect([&](double) { log.push_back("step"); });
+    Subscription perFrame = app.FrameUpdates().Connect([&](double) { log.push_back("frame"); });
+    Subscription perStep = app.FixedSteps().Connect([&](double) { log.push_back("step"); });
     struct Pass : RenderPass {
         CallLog* log;
         void Render(Scene& scene) override { log->push_back("render:" + scene.Name()); }
@@ -131,9 +131,9 @@ TEST(AppTest, EventSinksAreAskedByPriorityUntilOneConsumes) {
     Sink world("world", true, &seen);
     Sink ui("ui", false, &seen);
     Sink dialog("dialog", true, &seen);
-    Connection w = app.AddEventSink(world, 0);
-    Connection u = app.AddEventSink(ui, 10);
-    Connection d = app.AddEventSink(dialog, 10);
+    Subscription w = app.AddEventSink(world, 0);
+    Subscription u = app.AddEventSink(ui, 10);
+    Subscription d = app.AddEventSink(dialog, 10);
     SDL_Event tap{};
     tap.type = SDL_MOUSEBUTTONDOWN;
 
@@ -143,7 +143,7 @@ TEST(AppTest, EventSinksAreAskedByPriorityUntilOneConsumes) {
     EXPECT_THAT(seen, ElementsAre("ui", "dialog"));
 
     seen.clear();
-    d.Disconnect();
+    d.Reset();
     app.InjectEvent(tap);
     app.Step(0.005);
     EXPECT_THAT(seen, ElementsAre("ui", "world"));
@@ -154,8 +154,8 @@ TEST(AppTest, StreamsStopWithTheirConnection) {
     int frames = 0;
     int steps = 0;
     {
-        Connection f = app.FrameUpdates().Connect([&](double) { ++frames; });
-        Connection s = app.FixedSteps().Connect([&](double) { ++steps; });
+        Subscription f = app.FrameUpdates().Connect([&](double) { ++frames; });
+        Subscription s = app.FixedSteps().Connect([&](double) { ++steps; });
         app.Step(0.04, 2);
     }
     app.Step(0.04, 2);

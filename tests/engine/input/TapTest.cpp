@@ -195,7 +195,7 @@ TEST_F(TapTest, EscapeAnnouncesBackAndIsConsumedOnlyWhenSomeoneListens) {
     EXPECT_FALSE(input.OnEvent(escape));
 
     int backs = 0;
-    Connection closeTopDialog = input.BackPressed().Connect([&backs] { ++backs; });
+    Subscription closeTopDialog = input.BackPressed().Connect([&backs] { ++backs; });
     app_.InjectEvent(escape);
     app_.Step(0.02);
     EXPECT_EQ(backs, 1);

@@ -54,7 +54,7 @@ class EventLoggerTest : public ::testing::Test {
     void Drain() {
         const auto end = std::chrono::steady_clock::now() + 5s;
         while (http_.Pending() > 0 && std::chrono::steady_clock::now() < end) {
-            http_.DispatchCompleted();
+            mainLoop_.Drain([](const std::exception_ptr&) { ADD_FAILURE(); });
             std::this_thread::sleep_for(2ms);
         }
     }
@@ -66,7 +66,8 @@ class EventLoggerTest : public ::testing::Test {
     engine::LogCapture log_;
     httplib::Server server_;
     std::unique_ptr<testing::LoopbackServer> loop_;
-    platform::CurlHttpClient http_;
+    engine::MainLoopQueue mainLoop_;
+    platform::CurlHttpClient http_{mainLoop_};
     std::mutex mutex_;
     std::vector<Received> received_;
 };

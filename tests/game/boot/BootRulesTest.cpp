@@ -72,7 +72,6 @@ TEST(CountryLookup, AnEmptyAddressTurnsTheLookUpOff) {
     struct NoNetwork final : platform::HttpClient {
         int sent = 0;
         void Send(platform::HttpRequest, platform::HttpCallback) override { ++sent; }
-        std::size_t DispatchCompleted() override { return 0; }
         std::size_t Pending() const override { return 0; }
     } http;
     engine::Settings settings(nlohmann::json::parse(R"({"geolocation":{"url":""}})"));

@@ -6,9 +6,15 @@
 
 #include "engine/app/App.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneSingleton.h"
+#include "engine/system/DeviceInfo.h"
+#include "engine/system/PreferenceStore.h"
+#include "engine/system/Settings.h"
 #include "engine/system/VirtualClock.h"
 #include "game/analytics/EventLogger.h"
 #include "game/game/CoreServices.h"
+#include "game/game/GameRecords.h"
+#include "game/game/LocalSaves.h"
 #include "game/game/NotThreadSafePlayerPref.h"
 #include "game/game/SaveFixtures.h"
 #include "platform/analytics/JsonLinesAppEvents.h"
@@ -16,6 +22,7 @@
 #include "platform/analytics/LocalAnalyticsSession.h"
 #include "platform/attribution/ScriptedInstallAttribution.h"
 #include "platform/games/SignedOutGamesService.h"
+#include "platform/http/HttpClient.h"
 
 #include <deque>
 #include <memory>
@@ -37,7 +44,6 @@ class ScriptedHttpClient final : public platform::HttpClient {
         sent.push_back(request);
         waiting.push_back({std::move(request), std::move(callback)});
     }
-    std::size_t DispatchCompleted() override { return 0; }
     std::size_t Pending() const override { return waiting.size(); }
 
     // Answers the oldest request still waiting.
@@ -97,6 +103,7 @@ class CoreHarness {
         device.operatingSystem = "TestOS 1";
         device.deviceModel = "Test Device";
         device.appVersion = "9.9.9";
+        engine::SceneSingletons::ResetAll();
         NotThreadSafePlayerPref::Reset();
         EventLogger::Reset();
         EventLogger::Configure({&http, "http://127.0.0.1:9/", std::chrono::seconds(1), &analytics});

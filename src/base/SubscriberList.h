@@ -1,20 +1,30 @@
-// SubscriberList: the callbacks behind an Observable or an Event.
+// SubscriberList: the callbacks behind every subscription of the game: an
+// Observable's, an Event's and a Signal's (base/Signal.h). One list, one
+// handle type (Subscription), one rule for changes made while it notifies.
 //
-// Subscribers may subscribe, unsubscribe, or set the same observable again
-// from inside a notification, so the list is never changed under a running
-// loop:
+// The rule. Subscribers may subscribe, unsubscribe, or notify the same list
+// again from inside a notification, so the list is never changed under a
+// running loop:
 //  - a notification walks the entries that existed when it began; entries
 //    added meanwhile are appended and first heard from the next notification
 //    (an observable has already told them its current value on subscribing);
-//  - an entry removed meanwhile is only marked, is skipped from then on, and
-//    is erased once the outermost notification has finished. Its callback
-//    object therefore lives until the loop is done, even if it removed itself.
+//  - an entry removed meanwhile is only marked, is skipped from then on (also
+//    by the notification under way), and is erased once the outermost
+//    notification has finished. Its callback object therefore lives until the
+//    loop is done, even if it removed itself;
+//  - a subscriber that throws ends that notification (the exception goes to
+//    the notifier), and the list is left whole and usable: the bookkeeping is
+//    scoped, so no later notification finds it stuck "mid-notification".
+// Within one notification subscribers are called in the order they
+// subscribed, but nothing may depend on that: what must happen before what is
+// written as a sequence of separate notifications by whoever raises them.
+//
 // Callbacks sit behind unique_ptr so their addresses survive the vector
 // growing during a notification. Ids increase, so the entries stay sorted by
 // id and removal is a binary search.
 #pragma once
 
-#include "data/observable/Subscription.h"
+#include "base/Subscription.h"
 
 #include <algorithm>
 #include <cstddef>
