@@ -6,7 +6,7 @@
 // and runs that button's callback (a missing one is skipped); later taps, even
 // in the same frame, do nothing. The dialog is removed before the callback
 // runs, so a callback that opens the next dialog of the same kind does not
-// have it closed under it.
+// have it closed under it. Esc and the back key are its "no".
 #pragma once
 
 #include "engine/scene/Component.h"

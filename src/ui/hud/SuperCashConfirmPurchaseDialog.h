@@ -4,7 +4,8 @@
 // MainCanvas/SuperCashConfirmPurchaseDialog, or built standing alone.
 //
 // It answers at most once, as ConfirmationDialog does: the first tap removes
-// the dialog, then runs that button's callback if one is set.
+// the dialog, then runs that button's callback if one is set. Esc and the
+// back key are its "no".
 #pragma once
 
 #include "engine/scene/Component.h"
