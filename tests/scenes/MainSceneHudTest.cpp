@@ -9,6 +9,7 @@
 #include "game/ports/CashAnimationPort.h"
 #include "game/ports/DialogPort.h"
 #include "game/ports/SoundPort.h"
+#include "game/ports/ToastPort.h"
 #include "scenes/StartupHarness.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/dialogs/DialogStack.h"
@@ -49,6 +50,7 @@ TEST_F(MainSceneHudTest, TheHudIsBuiltAndProvidesItsPorts) {
     EXPECT_FALSE(Shown("MainCanvas/UpButton"));
     EXPECT_TRUE(Shown("MainCanvas/DownButton"));
     EXPECT_NE(NeedMorePresenter::Find(h.app.ActiveScene()), nullptr);
+    EXPECT_EQ(h.app.Services().Find<ToastPort>(), NeedMorePresenter::Find(h.app.ActiveScene()));
 
     ASSERT_NE(AudioManager::Instance(), nullptr);
     EXPECT_EQ(h.app.Services().Find<SoundPort>(), AudioManager::Instance());

@@ -26,6 +26,7 @@
 #include "game/look/GameSounds.h"
 #include "game/look/ViewLook.h"
 #include "platform/links/UrlOpener.h"
+#include "platform/notifications/RecordingLocalNotifications.h"
 #include "simulation/visuals/PictureAliases.h"
 
 #include <SDL.h>
@@ -139,6 +140,7 @@ struct SystemServices {
         services.Provide<Random>(random);
         services.Provide(*urls);
         services.Provide(summary);
+        services.Provide<platform::LocalNotifications>(notifications);
     }
 
     engine::Storage storage;
@@ -150,6 +152,8 @@ struct SystemServices {
     // Set in headless runs, where the clock is virtual.
     engine::VirtualClock* virtualClock = nullptr;
     std::unique_ptr<platform::UrlOpener> urls;
+    // A desktop has no notification tray: the stand-in keeps what a phone would.
+    platform::RecordingLocalNotifications notifications;
     RunSummary summary;
 };
 

@@ -11,11 +11,13 @@
 #include "game/game/CoreServices.h"
 #include "game/game/Game.h"
 #include "game/game/GameRecords.h"
+#include "idle/IdleScene.h"
 #include "simulation/camera/MainCamera.h"
 #include "simulation/visuals/PictureAliases.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/dialogs/DialogStack.h"
 #include "ui/dialogs/DialogTapBinding.h"
+#include "ui/dialogs/crews/CrewDialogs.h"
 #include "ui/hud/CameraButtons.h"
 #include "ui/hud/CashBoostNow.h"
 #include "ui/hud/ConfirmDialogLayout.h"
@@ -79,6 +81,8 @@ void BuildMainScene(engine::SceneBuilder& builder) {
     dialogs.Register(std::string(ConfirmationDialog::kName), &BuildConfirmationDialog);
     dialogs.Register(std::string(SuperCashConfirmPurchaseDialog::kName),
                      &BuildSuperCashConfirmPurchaseDialog);
+    RegisterCrewDialogs(dialogs, records.economy, records.gameSettings, {});
+    BuildIdle(scene, canvas);
 }
 
 void RegisterStartupScenes(engine::SceneManager& scenes) {

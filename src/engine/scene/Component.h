@@ -70,6 +70,12 @@ class Component {
     void StopAllRoutines();
 
     Ref<Component> GetRef() { return Ref<Component>(this, life_); }
+    // A weak reference typed as the component's own class.
+    template <class T>
+    static Ref<T> RefTo(T& component) {
+        const Component& base = component;
+        return Ref<T>(&component, base.life_);
+    }
 
   protected:
     virtual void Awake() {}

@@ -24,11 +24,15 @@ bool DialogStack::Has(std::string_view name) const {
 
 void DialogStack::Awake() {
     GetApp().Services().Provide<DialogPort>(*this);
+    GetApp().Services().Provide<DialogFactories>(*this);
 }
 
 void DialogStack::OnDestroy() {
     if (GetApp().Services().Find<DialogPort>() == this) {
         GetApp().Services().Withdraw<DialogPort>();
+    }
+    if (GetApp().Services().Find<DialogFactories>() == this) {
+        GetApp().Services().Withdraw<DialogFactories>();
     }
 }
 

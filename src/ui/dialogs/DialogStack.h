@@ -26,6 +26,7 @@
 #include "base/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/ports/DialogFactories.h"
 #include "game/ports/DialogPort.h"
 
 #include <functional>
@@ -36,14 +37,12 @@
 
 namespace mg {
 
-// Builds a dialog under `parent` and answers the dialog's node.
-using DialogFactory = std::function<engine::Node&(engine::Node& parent, DialogContext context)>;
-
-class DialogStack final : public engine::Component, public DialogPort {
+class DialogStack final : public engine::Component, public DialogPort, public DialogFactories {
   public:
     static constexpr std::string_view kBackdropName = "DialogBackdrop";
 
-    void Register(std::string name, DialogFactory factory);
+    // --- DialogFactories ---
+    void Register(std::string name, DialogFactory factory) override;
     bool Has(std::string_view name) const;
 
     // --- DialogPort ---

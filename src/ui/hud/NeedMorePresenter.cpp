@@ -17,11 +17,26 @@ void NeedMorePresenter::Awake() {
     if (elements_.BarContainer != nullptr) {
         elements_.BarContainer->SetActive(false);
     }
+    if (HasApp()) {
+        GetApp().Services().Provide<ToastPort>(*this);
+        providesPort_ = true;
+    }
 }
 
-void NeedMorePresenter::CustomText(std::string text) {
+void NeedMorePresenter::OnDestroy() {
+    if (!providesPort_) {
+        return;
+    }
+    // A later scene's toast may already have taken the port over.
+    auto& services = GetApp().Services();
+    if (services.Find<ToastPort>() == this) {
+        services.Withdraw<ToastPort>();
+    }
+}
+
+void NeedMorePresenter::CustomText(std::string_view text) {
     if (elements_.NeedMoreText != nullptr) {
-        elements_.NeedMoreText->SetText(std::move(text));
+        elements_.NeedMoreText->SetText(std::string(text));
     }
     Play();
 }

@@ -7,9 +7,13 @@
 // hides. A request while the toast plays only swaps the text: the running
 // toast is not restarted, so a burst of taps shows one toast of 1.25 s
 // carrying the last text.
+//
+// It is the ToastPort while it lives, so the layers below the ui show their
+// messages without knowing this class.
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/ports/ToastPort.h"
 
 #include <string>
 #include <string_view>
@@ -22,7 +26,7 @@ class Scene;
 class Text;
 }  // namespace engine
 
-class NeedMorePresenter final : public engine::Component {
+class NeedMorePresenter final : public engine::Component, public ToastPort {
   public:
     static constexpr std::string_view kTag = "NeedMorePresenter";
     static constexpr float kClosedWidth = 0.2f;
@@ -41,15 +45,16 @@ class NeedMorePresenter final : public engine::Component {
     // The scene's toast, or null when it has none.
     static NeedMorePresenter* Find(const engine::Scene& scene);
 
-    void PresentNeedMoreCash() { CustomText("Need More Cash"); }
-    void PresentNeedMoreSuperCash() { CustomText("Need More Super Cash"); }
+    void PresentNeedMoreCash() override { CustomText("Need More Cash"); }
+    void PresentNeedMoreSuperCash() override { CustomText("Need More Super Cash"); }
     void Locked() { CustomText("Locked"); }
-    void CustomText(std::string text);
+    void CustomText(std::string_view text) override;
 
     bool IsPlaying() const { return isPlaying_; }
 
   protected:
     void Awake() override;
+    void OnDestroy() override;
 
   private:
     void Play();
@@ -58,6 +63,7 @@ class NeedMorePresenter final : public engine::Component {
 
     Elements elements_;
     bool isPlaying_ = false;
+    bool providesPort_ = false;
 };
 
 }  // namespace mg

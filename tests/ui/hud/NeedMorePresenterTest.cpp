@@ -1,7 +1,10 @@
-// The toast: found by its tag, open-hold-fade in 1.25 s, a second request
-// while it plays only swaps the text, and the next toast starts afresh.
+// The toast: found by its tag or through its port, open-hold-fade in 1.25 s,
+// a second request while it plays only swaps the text, and the next toast
+// starts afresh.
+#include "engine/app/App.h"
 #include "engine/render/Text.h"
 #include "engine/ui/Image.h"
+#include "game/ports/ToastPort.h"
 #include "ui/hud/HudFixture.h"
 #include "ui/hud/NeedMoreLayout.h"
 #include "ui/hud/NeedMorePresenter.h"
@@ -32,7 +35,8 @@ TEST_F(NeedMorePresenterTest, ASecondRequestSwapsTheTextWithoutRestartingTheToas
     ASSERT_NE(toast, nullptr);
     EXPECT_FALSE(bar->IsActiveSelf());
 
-    toast->CustomText("Wait for cooldown");
+    // Asked through the port, as the layers below the ui ask.
+    app.Services().Get<ToastPort>().CustomText("Wait for cooldown");
     EXPECT_TRUE(bar->IsActiveSelf());
     EXPECT_TRUE(toast->IsPlaying());
     EXPECT_FLOAT_EQ(bar->LocalScale().x, NeedMorePresenter::kClosedWidth);

@@ -1,0 +1,122 @@
+#include "idle/IdleManagerDialog.h"
+
+#include "data/amounts/CurrencyUtil.h"
+#include "data/records/Economy.h"
+#include "data/records/GameSettings.h"
+#include "data/records/WorldData.h"
+#include "engine/app/App.h"
+#include "engine/render/Text.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/analytics/EventLogger.h"
+#include "game/look/Palette.h"
+#include "game/ports/SoundPort.h"
+
+namespace mg {
+namespace {
+
+constexpr float kArrowBounceHeight = -95.0f;
+
+}  // namespace
+
+void IdleManagerDialog::Start() {
+    worldName_ = economy_.SelectedWorldName.Subscribe([this](const std::string&) { WorldCheck(); });
+    netWorth_ = economy_.netWorth.Subscribe([this](const std::string&) { UpdateHireButton(); });
+}
+
+void IdleManagerDialog::WorldCheck() {
+    world_ = economy_.SelectedWorld();
+    if (world_ && world_->LoadedWorld() && parts_.costText && world_->idleManagerData) {
+        parts_.costText->SetText(CurrencyUtil::Display(world_->idleManagerData->ManagerCost));
+    }
+}
+
+bool IdleManagerDialog::CanHire() const {
+    return world_ && world_->LoadedWorld() && world_->idleManagerData &&
+           economy_.CanPurchaseAmount(world_->idleManagerData->ManagerCost.ToString());
+}
+
+void IdleManagerDialog::UpdateHireButton() {
+    if (!world_ || !world_->LoadedWorld()) {
+        return;
+    }
+    const bool affordable = CanHire();
+    if (affordable) {
+        CheckTutorialArrow();
+    } else {
+        ShowArrow(false);
+    }
+    if (parts_.hireButton) {
+        parts_.hireButton->SetInteractable(affordable);
+    }
+    if (parts_.hireButtonImage) {
+        parts_.hireButtonImage->SetColor(affordable ? palette::kMustard : palette::kDisabled);
+    }
+    if (parts_.costText) {
+        parts_.costText->SetColor(affordable ? palette::kTextOnAccent : palette::kCocoaSoft);
+    }
+}
+
+void IdleManagerDialog::CheckTutorialArrow() {
+    if (!settings_.managerTutorialShown) {
+        return;
+    }
+    ShowArrow(true);
+}
+
+void IdleManagerDialog::ShowArrow(bool shown) {
+    engine::Node* arrow = parts_.tutorialArrow.Get();
+    if (arrow == nullptr) {
+        return;
+    }
+    arrow->SetActive(shown);
+    if (!shown || !HasApp()) {
+        return;
+    }
+    // Restarted from its rest height, so a second start never stacks bounces.
+    engine::TweenManager& tweens = GetApp().Tweens();
+    tweens.Kill(arrow);
+    if (!arrowRestY_) {
+        arrowRestY_ = arrow->LocalPosition().y;
+    }
+    arrow->SetLocalPosition(arrow->LocalPosition().x, *arrowRestY_);
+    tweens.LocalMoveY(*arrow, kArrowBounceHeight, 1.0)
+        .SetEase(engine::Ease::InOutSine)
+        .SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void IdleManagerDialog::PurchaseManager() {
+    if (!CanHire()) {
+        return;
+    }
+    if (!settings_.hireManagerTutorialShown) {
+        EventLogger::GANewProgressionEvent(platform::ProgressionStatus::Complete, "tutorial",
+                                           "HireIdleManager");
+        EventLogger::LogEvent("Tutorial:HireIdleManager");
+    }
+    settings_.hireManagerTutorialShown = true;
+    economy_.SubtractFromNetWorth(world_->idleManagerData->ManagerCost.ToString());
+    world_->marketStatsData->idleEnabled.Set(true);
+    world_->deliveryStatsData->idleEnabled.Set(true);
+    if (OnManagerHired) {
+        OnManagerHired();
+    }
+    if (HasApp()) {
+        if (auto* sound = GetApp().Services().Find<SoundPort>()) {
+            sound->Play("click");
+        }
+    }
+    Close();
+}
+
+void IdleManagerDialog::Close() {
+    if (OnClosed) {
+        OnClosed();
+    } else {
+        GetNode().SetActive(false);
+    }
+}
+
+}  // namespace mg
