@@ -6,6 +6,8 @@
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiRect.h"
 
+#include <algorithm>
+
 namespace mg {
 
 void TopBarCollection::AnimateCashCollection() {
@@ -59,6 +61,9 @@ void TopBarCollection::Bump(engine::Node& icon) {
 
 engine::Node& TopBarCollection::MakeCoin(const std::string& name, const std::string& picture) {
     engine::Node& coin = GetNode().CreateChild(name);
+    // Drawn just under the icons (and the figures after them): a coin sinks
+    // into its icon and never covers the number counting up.
+    coin.SetSiblingIndex(FirstIconIndex());
     const auto* bar = GetComponent<engine::UiRect>();
     const engine::Vec2 pivot = bar != nullptr ? bar->Pivot() : engine::Vec2{0.5f, 0.5f};
     coin.AddComponent<engine::UiRect>(engine::Vec2{kCoinSize, kCoinSize}, pivot,
@@ -76,6 +81,16 @@ engine::Vec2 TopBarCollection::TargetOf(engine::Node& icon) const {
     }
     const engine::Vec2 centre = target->localMin + target->size * 0.5f;
     return bar->toCanvas.Inverse().Apply(target->toCanvas.Apply(centre));
+}
+
+std::size_t TopBarCollection::FirstIconIndex() const {
+    std::size_t first = GetNode().ChildCount() - 1;
+    for (const engine::Node* icon : {elements_.CashIcon, elements_.SuperCashIcon}) {
+        if (icon != nullptr && icon->Parent() == &GetNode()) {
+            first = std::min(first, icon->SiblingIndex());
+        }
+    }
+    return first;
 }
 
 Random& TopBarCollection::Rolls() {

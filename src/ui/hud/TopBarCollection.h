@@ -11,13 +11,16 @@
 // Coins are children of the bar with their anchor at its pivot, so a coin's
 // local position is measured from the bar's pivot, and the icon's centre is
 // turned into that same frame once, through the canvas layout, when the
-// shower starts (the bar does not move while coins fly).
+// shower starts (the bar does not move while coins fly). Coins are drawn
+// under the icons and the figures, so each sinks into its icon and the count
+// stays readable while they pass.
 #pragma once
 
 #include "base/SeededRandom.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Vec2.h"
 
+#include <cstddef>
 #include <string>
 
 namespace mg {
@@ -57,6 +60,8 @@ class TopBarCollection final : public engine::Component {
     engine::Node& MakeCoin(const std::string& name, const std::string& picture);
     // The icon's centre in the frame coins move in.
     engine::Vec2 TargetOf(engine::Node& icon) const;
+    // Where a new coin goes among the bar's children: under the icons.
+    std::size_t FirstIconIndex() const;
     Random& Rolls();
 
     Elements elements_;

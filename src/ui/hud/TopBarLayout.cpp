@@ -110,12 +110,13 @@ TopBar& BuildTopBar(Node& canvas, Economy& economy, Random* random) {
     elements.backgroundPanel = &BuildPanels(bar);
     elements.foregroundPanel = bar.Find("ForegroundPanel")->GetComponent<engine::UiRect>();
 
+    // Pills, then icons, then figures: the coins fly between the pills and
+    // the icons, so they sink into an icon and never hide a figure.
     Pill(bar, "CashPill", 372.0f, -150.0f);
-    Node& cashIcon = Icon(bar, "CashIcon", hud_pictures::kCash, 78.0f, -316.0f);
-    elements.NetWorthDisplayText = &Amount(bar, "NetWorthDisplayText", -266.0f, 292.0f, 46.0f);
-
     Pill(bar, "SuperCashPill", 252.0f, 206.0f);
+    Node& cashIcon = Icon(bar, "CashIcon", hud_pictures::kCash, 78.0f, -316.0f);
     Node& superCashIcon = Icon(bar, "SuperCashIcon", hud_pictures::kSuperCash, 62.0f, 106.0f);
+    elements.NetWorthDisplayText = &Amount(bar, "NetWorthDisplayText", -266.0f, 292.0f, 46.0f);
     elements.SuperCashHoldingDisplayText =
         &Amount(bar, "SuperCashHoldingDisplayText", 146.0f, 180.0f, 42.0f);
 
@@ -125,7 +126,6 @@ TopBar& BuildTopBar(Node& canvas, Economy& economy, Random* random) {
     elements.IdleCashDisplayText = idle.rate;
     elements.FullScreenDialogSpotObject = &BuildDialogSpot(bar);
 
-    // Drawn last of the bar's children, so the coins fly over everything.
     bar.AddComponent<TopBarCollection>(
         TopBarCollection::Elements{&cashIcon, &superCashIcon, std::string(hud_pictures::kCash),
                                    std::string(hud_pictures::kSuperCash), random});

@@ -145,6 +145,10 @@ TEST_F(TopBarTest, TwentyCoinsFlyIntoTheIconAndAreAllGoneAtTheEnd) {
         }
     }
     ASSERT_NE(first, nullptr);
+    // Drawn under the icons and the figures, never over the count.
+    EXPECT_LT(first->SiblingIndex(), Find("MainCanvas/TopBar/SuperCashIcon")->SiblingIndex());
+    EXPECT_LT(first->SiblingIndex(),
+              Find("MainCanvas/TopBar/SuperCashHoldingDisplayText")->SiblingIndex());
     const auto coin = engine::UiLayout::Locate(const_cast<engine::Node&>(*first));
     const engine::Vec2 icon = CentreOf("MainCanvas/TopBar/SuperCashIcon");
     EXPECT_NEAR(coin->Bounds().CentreX(), icon.x, 2.0f);
