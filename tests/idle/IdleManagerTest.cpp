@@ -22,6 +22,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <vector>
 
 namespace mg {
@@ -206,6 +207,63 @@ TEST_F(IdleManagerTest, TappingTheManagerBeforeTheFirstStationOpensOnlyToasts) {
     economy.AllWorlds[0]->workstationList[0]->isActive.Set(true);
     manager.TappedManager();
     EXPECT_TRUE(opened);
+}
+
+// Random play: cash changes, play time, trips to the background and focus
+// losses with the clock jumping either way. Every grant must be the rate
+// times the clock time since the last save (capped, none under a minute),
+// and no foreground stay may pay twice.
+TEST_F(IdleManagerTest, RandomPlayPaysExactlyTheTimeSinceTheLastSaveAtMostOncePerStay) {
+    IdleManager& manager = Start(true, std::nullopt);
+    std::mt19937 random(20261224);
+    std::uniform_int_distribution<int> action(0, 3);
+    std::uniform_int_distribution<int> jumpMinutes(-180, 720);
+    std::uniform_int_distribution<int> playSeconds(1, 90);
+    TimePoint lastSave = clock.Now();
+    std::vector<double> expected;
+    int cash = 100;
+    for (int step = 0; step < 250; ++step) {
+        switch (action(random)) {
+            case 0:  // the kitchen earns: every cash change stamps the time
+                economy.netWorth.Set(std::to_string(++cash));
+                lastSave = clock.Now();
+                break;
+            case 1:  // play on without a cash change
+                clock.Advance(T(seconds(playSeconds(random))));
+                app.Step(1.0 / 60.0);
+                break;
+            case 2:
+            case 3: {  // away: in the background, or only the focus lost
+                const bool background = action(random) % 2 == 0;
+                if (background) {
+                    app.EnterBackground();
+                } else {
+                    app.SetFocused(false);
+                }
+                lastSave = clock.Now();
+                clock.Advance(T(std::chrono::minutes(jumpMinutes(random))));
+                if (background) {
+                    app.EnterForeground();
+                } else {
+                    app.SetFocused(true);
+                }
+                app.Step(1.0 / 60.0);
+                const double minutes =
+                    std::chrono::duration<double, std::ratio<60>>(clock.Now() - lastSave).count();
+                if (minutes >= 1.0) {
+                    expected.push_back(Rate() * std::min(minutes, 480.0));
+                }
+                // Another return in the same stay (no focus loss between) pays nothing.
+                manager.OnResume();
+                break;
+            }
+        }
+        ASSERT_EQ(grants.size(), expected.size()) << "after step " << step;
+    }
+    ASSERT_GT(expected.size(), 15u);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(grants[i], expected[i], expected[i] * 1e-12) << "grant " << i;
+    }
 }
 
 }  // namespace
