@@ -11,6 +11,8 @@
 #include "ui/hud/TopBarCollection.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace mg {
 namespace {
@@ -33,9 +35,10 @@ std::optional<BigDouble> ReadGrant(const std::string& amount) {
 void TopBar::Awake() {
     sides_[kCash].text = elements_.NetWorthDisplayText;
     sides_[kSuperCash].text = elements_.SuperCashHoldingDisplayText;
-    if (elements_.backgroundPanel != nullptr) {
-        panelHeight_ = elements_.backgroundPanel->SizeDelta().y;
-    }
+    // The heights as built: a cut-out adds to these, never to the last size.
+    panelHeights_ = {
+        elements_.backgroundPanel != nullptr ? elements_.backgroundPanel->SizeDelta().y : 0.0f,
+        elements_.foregroundPanel != nullptr ? elements_.foregroundPanel->SizeDelta().y : 0.0f};
     if (HasApp()) {
         GetApp().Services().Provide<CashAnimationPort>(*this);
         providesPort_ = true;
@@ -223,9 +226,11 @@ void TopBar::Forget(const CountUp& countUp) {
 
 void TopBar::CheckTopBarForNotch(float topInset) {
     const float growth = topInset > 0.0f ? std::max(topInset, kNotchGrowth) : 0.0f;
-    for (engine::UiRect* panel : {elements_.backgroundPanel, elements_.foregroundPanel}) {
-        if (panel != nullptr) {
-            panel->SetSizeDelta({panel->SizeDelta().x, panelHeight_ + growth});
+    const std::array<engine::UiRect*, 2> panels{elements_.backgroundPanel,
+                                                elements_.foregroundPanel};
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        if (panels[i] != nullptr) {
+            panels[i]->SetSizeDelta({panels[i]->SizeDelta().x, panelHeights_[i] + growth});
         }
     }
     // The bar's content sits below the cut-out; the grown panels reach up

@@ -123,7 +123,8 @@ class TopBar final : public engine::Component, public CashAnimationPort {
     std::array<Side, 2> sides_{};
     std::vector<std::unique_ptr<CountUp>> countUps_;
     std::shared_ptr<WorldData> world_;
-    float panelHeight_ = 0.0f;
+    // Background, foreground.
+    std::array<float, 2> panelHeights_{};
     bool providesPort_ = false;
 
     Subscription selectedWorld_;

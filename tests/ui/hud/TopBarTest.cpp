@@ -193,6 +193,8 @@ TEST_F(TopBarTest, ACutOutMovesTheBarBelowItAndGrowsThePanelsOverIt) {
     const float background = height("BackgroundPanel");
     const float foreground = height("ForegroundPanel");
     const float cashY = CentreOf("MainCanvas/TopBar/NetWorthDisplayText").y;
+    // The cream card sits inside the frame, as built.
+    EXPECT_LT(foreground, background);
 
     struct Case {
         float inset;
