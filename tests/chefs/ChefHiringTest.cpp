@@ -3,6 +3,7 @@
 #include "chefs/ChefRules.h"
 #include "chefs/SuperChefs.h"
 #include "chefs/WorldChefs.h"
+#include "support/RecordBuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,7 @@ using test::ScriptedRandom;
 // An economy whose selected world is Tokyo, hiring from 10 x 3^level.
 std::shared_ptr<Economy> TokyoEconomy(const char* cash) {
     auto economy = std::make_shared<Economy>();
-    auto world = WorldData::CreateEmptyWorldData();
-    world->WorldName = "Tokyo";
+    auto world = test::BuildWorld("Tokyo");
     world->hiringData->level = BigDouble(1);
     world->hiringData->baseCost = BigDouble(10);
     world->hiringData->costMultiplier = BigDouble(3);
@@ -80,11 +80,8 @@ TEST(ChefHiringTest, AFailedHireChangesNothing) {
 
 TEST(ChefHiringTest, RemovingAStationsChefFreesItInTheWorldList) {
     auto world = WorldData::CreateEmptyWorldData();
-    auto station = std::make_shared<WorkstationData>();
-    station->stationName = "sushi";
-    auto hired = std::make_shared<ChefData>();
-    hired->Name = "Aiko Mori";
-    hired->AssignedStation = "sushi";
+    auto station = test::BuildStation({.stationName = "sushi"});
+    auto hired = test::BuildChef({.Name = "Aiko Mori", .AssignedStation = "sushi"});
     auto namesake = std::make_shared<ChefData>(*hired);
     namesake->AssignedStation = "ramen";  // same name, other station: stays
     world->chefDatas = {hired, namesake};

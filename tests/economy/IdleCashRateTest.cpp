@@ -27,15 +27,14 @@ struct Crews {
 
 // Two staffed stations at levels 1 and 2 and a locked third one.
 std::shared_ptr<WorldData> MakeWorld(const Crews& crews) {
-    auto world = WorldData::CreateEmptyWorldData();
-    world->WorldName = "New York";
-    world->marketStatsData->baseProductionValue = "10";
-    world->marketStatsData->productionMultiplier = "2";
-    world->marketStatsData->level = crews.marketLevel;
+    auto world = test::BuildWorld("New York");
+    test::SetCrew(
+        *world->marketStatsData,
+        {.level = crews.marketLevel, .baseProductionValue = "10", .productionMultiplier = "2"});
     world->marketStatsData->workerCount = crews.marketWorkers;
-    world->deliveryStatsData->baseProductionValue = "100";
-    world->deliveryStatsData->productionMultiplier = "1.5";
-    world->deliveryStatsData->level = crews.deliveryLevel;
+    test::SetCrew(*world->deliveryStatsData, {.level = crews.deliveryLevel,
+                                              .baseProductionValue = "100",
+                                              .productionMultiplier = "1.5"});
     world->deliveryStatsData->workerCount = crews.deliveryWorkers;
     for (int level : {1, 2}) {
         auto station = test::MakeStation("dish" + std::to_string(level), level);

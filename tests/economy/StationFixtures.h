@@ -1,10 +1,11 @@
-// Small builders for the economy tests: a workstation with round numbers, a
-// chef, and a wall clock the test sets.
+// The economy tests' cast, on the shared record builders: a workstation with
+// round numbers and a chef.
 #pragma once
 
 #include "data/records/ChefData.h"
 #include "data/records/WorkstationData.h"
 #include "data/records/WorldData.h"
+#include "support/RecordBuilders.h"
 
 #include <memory>
 #include <string>
@@ -15,30 +16,26 @@ namespace mg::test {
 // 4 s per cook, active.
 inline std::shared_ptr<WorkstationData> MakeStation(std::string name, int level,
                                                     bool active = true) {
-    auto station = std::make_shared<WorkstationData>();
-    station->stationName = std::move(name);
-    station->level = level;
-    station->baseCost = "100";
-    station->levelCostRate = 1.25f;
-    station->firstGenCostBaseRate = "2";
-    station->firstGenCostMultiplier = "3";
-    station->secondGenProductionRateBase = "5";
-    station->secondGenProductionMultiplier = "4";
-    station->workTime = 4.0f;
-    station->isActive.Set(active);
-    return station;
+    return BuildStation({.stationName = std::move(name),
+                         .level = level,
+                         .isActive = active,
+                         .baseCost = "100",
+                         .levelCostRate = 1.25f,
+                         .firstGenCostBaseRate = "2",
+                         .firstGenCostMultiplier = "3",
+                         .secondGenProductionRateBase = "5",
+                         .secondGenProductionMultiplier = "4",
+                         .workTime = 4.0f});
 }
 
 inline ChefData MakeChef(std::string name, float workTimeReducer, double ingredientFactor = 1.0,
                          double productionFactor = 1.0) {
-    ChefData chef;
-    chef.Name = std::move(name);
-    chef.WorkTimeReducer = workTimeReducer;
-    chef.FirstGeneratorReduceFactor = BigDouble(ingredientFactor);
-    chef.SecondGeneratorIncreaseFactor = BigDouble(productionFactor);
-    chef.tier = 1;
-    chef.ChefType = ChefType::CookSpeed;
-    return chef;
+    return *BuildChef({.Name = std::move(name),
+                       .FirstGeneratorReduceFactor = BigDouble(ingredientFactor),
+                       .SecondGeneratorIncreaseFactor = BigDouble(productionFactor),
+                       .WorkTimeReducer = workTimeReducer,
+                       .tier = 1,
+                       .ChefType = ChefType::CookSpeed});
 }
 
 inline void Staff(WorkstationData& station, std::string chefName) {

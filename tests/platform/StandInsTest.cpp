@@ -9,6 +9,7 @@
 #include "platform/attribution/ScriptedInstallAttribution.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,10 +22,9 @@ namespace {
 class TempFolder {
   public:
     TempFolder() {
-        path_ =
-            std::filesystem::temp_directory_path() /
-            ("mg-standins-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        path_ = std::filesystem::temp_directory_path() /
+                ("mg-standins-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

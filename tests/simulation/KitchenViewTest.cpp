@@ -12,6 +12,7 @@
 #include "simulation/visuals/WorkstationColumn.h"
 #include "simulation/visuals/WorkstationDish.h"
 #include "simulation/visuals/WorkstationSprite.h"
+#include "support/RecordBuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +26,7 @@ namespace {
 
 std::shared_ptr<WorldData> MakeWorld(const std::string& name,
                                      const std::vector<std::string>& dishes) {
-    auto world = WorldData::CreateEmptyWorldData();
-    world->WorldName = name;
-    for (const auto& dish : dishes) {
-        auto station = std::make_shared<WorkstationData>();
-        station->stationName = dish;
-        world->workstationList.push_back(station);
-    }
-    return world;
+    return test::BuildWorld(name, test::NamedStations(dishes));
 }
 
 class KitchenViewTest : public ::testing::Test {

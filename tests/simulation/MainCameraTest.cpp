@@ -1,5 +1,5 @@
-// The kitchen camera driven the way a player drives it: real SDL mouse, finger
-// and wheel events into a running app with an off-screen view, one 0.02 s frame
+// The kitchen camera driven the way a player drives it: mouse, finger and
+// wheel events into a running app with an off-screen view, one 0.02 s frame
 // (one physics step) at a time.
 //
 // Canvas positions here are multiples of 8, whole pixels of the 450×800 view,
@@ -19,6 +19,7 @@
 #include "engine/ui/ViewFixture.h"
 #include "simulation/camera/MainCamera.h"
 #include "simulation/visuals/WorkstationColumn.h"
+#include "support/RecordBuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -35,12 +36,7 @@ constexpr float kUnitsToCanvas = 80.0f;
 constexpr float kX = 360.0f;
 
 std::shared_ptr<WorldData> MakeWorld(const std::string& name, std::size_t stations) {
-    auto world = WorldData::CreateEmptyWorldData();
-    world->WorldName = name;
-    for (std::size_t i = 0; i < stations; ++i) {
-        world->workstationList.push_back(std::make_shared<WorkstationData>());
-    }
-    return world;
+    return test::BuildWorld(name, test::BlankStations(stations));
 }
 
 class MainCameraTest : public engine::testing::ViewFixture {
@@ -72,15 +68,15 @@ class MainCameraTest : public engine::testing::ViewFixture {
     }
 
     void Press(float y) {
-        Inject(SDL_MOUSEBUTTONDOWN, {kX, y});
+        Inject(engine::EventType::MouseDown, {kX, y});
         Frame();
     }
     void MoveTo(float y) {
-        Inject(SDL_MOUSEMOTION, {kX, y});
+        Inject(engine::EventType::MouseMotion, {kX, y});
         Frame();
     }
     void Release(float y) {
-        Inject(SDL_MOUSEBUTTONUP, {kX, y});
+        Inject(engine::EventType::MouseUp, {kX, y});
         Frame();
     }
     // Moves by `step` a frame, `steps` times, and lets go with the finger
@@ -90,7 +86,7 @@ class MainCameraTest : public engine::testing::ViewFixture {
         for (int i = 1; i < steps; ++i) {
             MoveTo(from + step * static_cast<float>(i));
         }
-        Inject(SDL_MOUSEMOTION, {kX, from + step * static_cast<float>(steps)});
+        Inject(engine::EventType::MouseMotion, {kX, from + step * static_cast<float>(steps)});
         Release(from + step * static_cast<float>(steps));
     }
     // Frames until the glide has stopped; fails if it never does.
@@ -105,13 +101,11 @@ class MainCameraTest : public engine::testing::ViewFixture {
         return -1;
     }
 
-    void InjectFinger(Uint32 type, SDL_FingerID finger, float y) {
+    void InjectFinger(engine::EventType type, std::int64_t finger, float y) {
         app_.InjectEvent(
-            engine::FingerEvent(type, finger, SDL_FPoint{kX / 720.0f, (1280.0f - y) / 1280.0f}));
+            engine::FingerEvent(type, finger, Vec2{kX / 720.0f, (1280.0f - y) / 1280.0f}));
     }
-    void Wheel(float notches) {
-        app_.InjectEvent(engine::WheelEvent(notches, SDL_FPoint{225, 400}));
-    }
+    void Wheel(float notches) { app_.InjectEvent(engine::WheelEvent(notches, Vec2{225, 400})); }
 
     Economy economy;
     GameSettings settings;
@@ -351,21 +345,21 @@ TEST_F(MainCameraTest, APressThatStartsOverUiIsNotTheCameras) {
 TEST_F(MainCameraTest, OneFingerDragsAndASecondOneStopsTheCamera) {
     BuildCamera();
     PlaceCamera(-20.0f);
-    InjectFinger(SDL_FINGERDOWN, 1, 240.0f);
+    InjectFinger(engine::EventType::FingerDown, 1, 240.0f);
     Frame();
-    InjectFinger(SDL_FINGERMOTION, 1, 400.0f);
+    InjectFinger(engine::EventType::FingerMotion, 1, 400.0f);
     Frame();
     EXPECT_NEAR(Height(), -22.0f, 0.01f);
 
-    InjectFinger(SDL_FINGERDOWN, 2, 800.0f);
+    InjectFinger(engine::EventType::FingerDown, 2, 800.0f);
     Frame();
     for (float y = 440.0f; y <= 800.0f; y += 40.0f) {
-        InjectFinger(SDL_FINGERMOTION, 1, y);
-        InjectFinger(SDL_FINGERMOTION, 2, y + 400.0f);
+        InjectFinger(engine::EventType::FingerMotion, 1, y);
+        InjectFinger(engine::EventType::FingerMotion, 2, y + 400.0f);
         Frame();
     }
-    InjectFinger(SDL_FINGERUP, 2, 1200.0f);
-    InjectFinger(SDL_FINGERUP, 1, 800.0f);
+    InjectFinger(engine::EventType::FingerUp, 2, 1200.0f);
+    InjectFinger(engine::EventType::FingerUp, 1, 800.0f);
     Frame(60);
     EXPECT_NEAR(Height(), -22.0f, 0.01f);
 }

@@ -17,6 +17,7 @@
 #include "data/json/RecordJson.h"
 #include "data/records/Economy.h"
 #include "economy/ChefCopies.h"
+#include "support/RecordBuilders.h"
 
 #include <memory>
 #include <string>
@@ -33,19 +34,17 @@ struct TinyOptions {
 
 inline std::shared_ptr<WorkstationData> TinyStation(const std::string& name, bool open,
                                                     const std::string& baseCost) {
-    auto station = std::make_shared<WorkstationData>();
-    station->stationName = name;
-    station->level = 1;
-    station->baseCost = baseCost;
-    station->levelCostRate = 1.1f;
-    station->firstGenCostBaseRate = "1";
-    station->firstGenCostMultiplier = "1";
-    station->secondGenProductionRateBase = "30";
-    station->secondGenProductionMultiplier = "1";
-    station->workTime = 3.0f;
-    station->isActive.Set(open);
-    station->chef = EmptyChef();
-    return station;
+    return BuildStation({.stationName = name,
+                         .level = 1,
+                         .isActive = open,
+                         .baseCost = baseCost,
+                         .levelCostRate = 1.1f,
+                         .firstGenCostBaseRate = "1",
+                         .firstGenCostMultiplier = "1",
+                         .secondGenProductionRateBase = "30",
+                         .secondGenProductionMultiplier = "1",
+                         .workTime = 3.0f,
+                         .chef = EmptyChef()});
 }
 
 inline std::shared_ptr<ChefData> TinyChef(const std::string& name) {
@@ -56,17 +55,16 @@ inline std::shared_ptr<ChefData> TinyChef(const std::string& name) {
 }
 
 inline std::shared_ptr<WorldData> TinyWorld(const std::string& name, const std::string& price) {
-    auto world = WorldData::CreateEmptyWorldData();
-    world->WorldName = name;
+    auto world = BuildWorld(name);
     world->UnlockCost = price;
-    world->marketStatsData->baseCost = "50";
-    world->marketStatsData->growthRate = "1.1";
-    world->marketStatsData->baseProductionValue = "100";
-    world->marketStatsData->productionMultiplier = "1";
-    world->deliveryStatsData->baseCost = "50";
-    world->deliveryStatsData->growthRate = "1.1";
-    world->deliveryStatsData->baseProductionValue = "1000";
-    world->deliveryStatsData->productionMultiplier = "1";
+    SetCrew(*world->marketStatsData, {.baseCost = "50",
+                                      .growthRate = "1.1",
+                                      .baseProductionValue = "100",
+                                      .productionMultiplier = "1"});
+    SetCrew(*world->deliveryStatsData, {.baseCost = "50",
+                                        .growthRate = "1.1",
+                                        .baseProductionValue = "1000",
+                                        .productionMultiplier = "1"});
     world->idleManagerData->ManagerCost = BigDouble(1e9);
     world->hiringData->baseCost = BigDouble(1e9);
     world->hiringData->costMultiplier = BigDouble(1.1);

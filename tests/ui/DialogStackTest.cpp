@@ -1,4 +1,4 @@
-// The dialog stack on a real view: taps and the back key are SDL events
+// The dialog stack on a real view: taps and the back key are input events
 // injected into the app, so they take the player's path. The game's services
 // are the controller tests' harness, so the tap gate is the run's own.
 #include "engine/input/SyntheticEvents.h"
@@ -100,14 +100,15 @@ class DialogStackTest : public ::testing::Test {
     }
 
     void TapAt(Vec2 canvas) {
-        const SDL_FPoint window = view_->GetRenderer().CanvasToWindow(
+        const SDL_FPoint at = view_->GetRenderer().CanvasToWindow(
             SDL_FPoint{canvas.x, engine::Renderer::kCanvasHeight - canvas.y});
-        h_.app.InjectEvent(engine::MouseButtonEvent(SDL_MOUSEBUTTONDOWN, window));
-        h_.app.InjectEvent(engine::MouseButtonEvent(SDL_MOUSEBUTTONUP, window));
+        const Vec2 window{at.x, at.y};
+        h_.app.InjectEvent(engine::MouseButtonEvent(engine::EventType::MouseDown, window));
+        h_.app.InjectEvent(engine::MouseButtonEvent(engine::EventType::MouseUp, window));
         h_.Frames(1);
     }
     void PressBack() {
-        h_.app.InjectEvent(engine::KeyDownEvent(SDLK_ESCAPE));
+        h_.app.InjectEvent(engine::BackKeyEvent());
         h_.Frames(1);
     }
     Node* Find(std::string_view path) { return h_.app.ActiveScene().Find(path); }

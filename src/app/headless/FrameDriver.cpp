@@ -1,6 +1,6 @@
 #include "app/headless/FrameDriver.h"
 
-#include "app/headless/GameTimeLimit.h"
+#include "app/headless/SecondsArgument.h"
 
 #include <algorithm>
 #include <cmath>

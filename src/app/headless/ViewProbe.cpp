@@ -2,15 +2,33 @@
 
 #include "engine/app/App.h"
 #include "engine/render/GameView.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Text.h"
 
 namespace mg {
 
-std::optional<SDL_FPoint> ViewProbe::TapPoint(const engine::Node& node) {
+Result<engine::Vec2> ViewProbe::TapPoint(const engine::Node& node) {
     // The view only reads the node; it takes a mutable one because layout
     // placements hand out node pointers.
-    return view_.WindowPointOf(const_cast<engine::Node&>(node));
+    const std::optional<engine::Vec2> canvas = view_.CanvasPointOf(const_cast<engine::Node&>(node));
+    if (!canvas) {
+        return Status::Failure("the node has no place on screen to tap");
+    }
+    if (!OnScreen(*canvas)) {
+        return Status::Failure("expected a node on screen to tap, found it off screen");
+    }
+    return *canvas;
+}
+
+bool ViewProbe::OnScreen(engine::Vec2 canvas) {
+    return canvas.x >= 0.0f && canvas.x <= engine::Renderer::kCanvasWidth && canvas.y >= 0.0f &&
+           canvas.y <= engine::Renderer::kCanvasHeight;
+}
+
+engine::Vec2 ViewProbe::ToWindow(engine::Vec2 canvas) {
+    const SDL_FPoint window = view_.CanvasToWindow(canvas);
+    return engine::Vec2{window.x, window.y};
 }
 
 std::optional<std::string> ViewProbe::TextOf(const engine::Node& node) {

@@ -1,11 +1,10 @@
 #include "app/launch/CommandLine.h"
 
-#include "app/headless/GameTimeLimit.h"
+#include "app/headless/SecondsArgument.h"
 
 #include <CLI/CLI.hpp>
 
 #include <charconv>
-#include <cmath>
 
 namespace mg {
 namespace {
@@ -22,17 +21,6 @@ std::optional<int> ParseCount(const std::string& text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || value < 0) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-// A finite number of seconds >= 0.
-std::optional<double> ParseSeconds(const std::string& text) {
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
-        value < 0) {
         return std::nullopt;
     }
     return value;
@@ -89,11 +77,11 @@ CommandLineResult ConvertArguments(const TypedArguments& typed) {
         }
     }
     if (!typed.secondsOption->empty()) {
-        options.seconds = ParseSeconds(typed.seconds);
-        if (!options.seconds || *options.seconds > kLongestHeadlessSeconds) {
-            return Usage("--seconds: '" + typed.seconds +
-                         "' is not a number of seconds from 0 to 1000000");
+        const Result<double> seconds = ReadSeconds(typed.seconds, SecondsUse::RunFor);
+        if (!seconds) {
+            return Usage("--seconds: " + seconds.Message());
         }
+        options.seconds = seconds.Value();
     }
     options.screenshot = PathOrNone(typed.screenshot);
     options.script = PathOrNone(typed.script);

@@ -1,42 +1,33 @@
+// RunGame in its steps, each one a function below, in the order they run.
+// What a step makes lives in RunGame's frame, declared in the order that
+// tears it down safely: the game's services go before the view, the view
+// before the app, and the app before the system services and the log.
 #include "app/launch/GameLauncher.h"
 
-#include "app/headless/FrameDriver.h"
-#include "app/headless/RecordsSummary.h"
-#include "app/headless/RunSummary.h"
-#include "app/headless/ViewProbe.h"
 #include "app/launch/CoreServiceHost.h"
+#include "app/launch/HeadlessRun.h"
+#include "app/launch/RequiredAssets.h"
+#include "app/launch/SystemServices.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/MainScene.h"
 #include "app/script/ScriptParser.h"
-#include "app/script/ScriptRunner.h"
-#include "base/SeededRandom.h"
 #include "engine/app/App.h"
 #include "engine/render/GameView.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/system/DataFolder.h"
-#include "engine/system/DeviceInfo.h"
 #include "engine/system/DeviceLog.h"
-#include "engine/system/LocalTime.h"
-#include "engine/system/PreferenceStore.h"
 #include "engine/system/Settings.h"
 #include "engine/system/Storage.h"
-#include "engine/system/SystemClock.h"
-#include "engine/system/VirtualClock.h"
-#include "game/game/CoreServices.h"
 #include "game/look/GameSounds.h"
 #include "game/look/ViewLook.h"
-#include "platform/links/UrlOpener.h"
-#include "platform/notifications/RecordingLocalNotifications.h"
-#include "simulation/visuals/PictureAliases.h"
 
 #include <SDL.h>
 #include <spdlog/spdlog.h>
 
-#include <array>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <ostream>
-#include <random>
 #include <sstream>
 
 namespace mg {
@@ -47,54 +38,7 @@ namespace fs = std::filesystem;
 // The pixel size of the headless picture: the desktop window's default.
 constexpr int kHeadlessWidth = 450;
 constexpr int kHeadlessHeight = 800;
-// A headless run told nothing else lasts one second.
-constexpr int kDefaultHeadlessFrames = 60;
 constexpr int kTargetFrameRate = 60;
-
-// Files without which the game cannot look right: the settings, the three
-// weights of the font, the loading screen's picture and every picture the
-// kitchen names. Checked before a window opens, so the message names the
-// file and how to get it back rather than a picture quietly missing later.
-constexpr std::array<std::string_view, 5> kRequiredAssets = {
-    "config.json", "fonts/Quicksand-Regular.ttf", "fonts/Quicksand-Medium.ttf",
-    "fonts/Quicksand-Bold.ttf", "twemoji/1f354.svg"};
-
-std::string MissingMessage(const engine::AssetFolder& assets, const std::string& relative) {
-    const fs::path path = assets.Resolve(relative);
-    std::error_code ignored;
-    if (fs::exists(path, ignored)) {
-        return {};
-    }
-    return "missing " + path.string() + ": " + engine::AssetFolder::InstallHint(relative);
-}
-
-std::string MissingAssetMessage(const engine::AssetFolder& assets) {
-    for (const auto relative : kRequiredAssets) {
-        if (auto missing = MissingMessage(assets, std::string(relative)); !missing.empty()) {
-            return missing;
-        }
-    }
-    for (const PictureAlias& alias : KitchenPictureAliases()) {
-        if (auto missing = MissingMessage(assets, std::string(alias.file) + ".svg");
-            !missing.empty()) {
-            return missing;
-        }
-    }
-    return {};
-}
-
-void ApplySafeArea(const engine::Settings& settings, engine::Screen& screen) {
-    screen.SetSafeAreaInsets(static_cast<float>(settings.GetDouble("safeArea.top", 0.0)),
-                             static_cast<float>(settings.GetDouble("safeArea.bottom", 0.0)));
-}
-
-std::uint32_t SeedFor(const engine::Settings& settings, bool headless) {
-    // Headless runs draw the same numbers every time unless told otherwise.
-    if (settings.Has("randomSeed") || headless) {
-        return static_cast<std::uint32_t>(settings.GetInt("randomSeed", 1));
-    }
-    return std::random_device{}();
-}
 
 // The device log's file for the length of a run, closed on every way out.
 class LogFileSession {
@@ -103,58 +47,6 @@ class LogFileSession {
     ~LogFileSession() { engine::DeviceLog::Stop(); }
     LogFileSession(const LogFileSession&) = delete;
     LogFileSession& operator=(const LogFileSession&) = delete;
-};
-
-// The services every run has, owned here for the length of the run.
-struct SystemServices {
-    SystemServices(const LaunchOptions& options, const engine::Storage& dataFolder,
-                   engine::Settings loadedSettings, std::string_view version)
-        : storage(dataFolder),
-          settings(std::move(loadedSettings)),
-          preferences(dataFolder),
-          device(engine::DeviceInfo::Detect(version)),
-          random(SeedFor(settings, options.headless)) {
-        if (options.headless) {
-            const auto start =
-                options.now ? engine::LocalToUtc(*options.now) : engine::SystemClock{}.Now();
-            auto virtualOne = std::make_unique<engine::VirtualClock>(start);
-            virtualClock = virtualOne.get();
-            clock = std::move(virtualOne);
-            urls = std::make_unique<platform::RecordingUrlOpener>();
-        } else {
-            clock = std::make_unique<engine::SystemClock>();
-            urls = std::make_unique<platform::SystemUrlOpener>();
-        }
-    }
-
-    void ProvideTo(engine::App& app) {
-        auto& services = app.Services();
-        services.Provide(storage);
-        services.Provide(settings);
-        services.Provide(preferences);
-        services.Provide(device);
-        services.Provide(*clock);
-        if (virtualClock != nullptr) {
-            services.Provide(*virtualClock);
-        }
-        services.Provide<Random>(random);
-        services.Provide(*urls);
-        services.Provide(summary);
-        services.Provide<platform::LocalNotifications>(notifications);
-    }
-
-    engine::Storage storage;
-    engine::Settings settings;
-    engine::PreferenceStore preferences;
-    engine::DeviceInfo device;
-    SeededRandom random;
-    std::unique_ptr<WallClock> clock;
-    // Set in headless runs, where the clock is virtual.
-    engine::VirtualClock* virtualClock = nullptr;
-    std::unique_ptr<platform::UrlOpener> urls;
-    // A desktop has no notification tray: the stand-in keeps what a phone would.
-    platform::RecordingLocalNotifications notifications;
-    RunSummary summary;
 };
 
 Result<std::vector<ScriptCommand>> LoadScript(const fs::path& file) {
@@ -167,69 +59,124 @@ Result<std::vector<ScriptCommand>> LoadScript(const fs::path& file) {
     return ParseScript(text.str(), file.filename().string());
 }
 
-void PrintSummary(std::ostream& out, engine::App& app, const SystemServices& services) {
-    const auto& time = app.Time();
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.2f", time.seconds);
-    out << "Marlowgate headless run\n"
-        << "Frames: " << time.frameCount << "\n"
-        << "Game time: " << seconds << " s\n"
-        << "Scene: " << app.Scenes().Active().Name() << "\n";
-    const auto now = services.clock->Now();
-    out << "Clock: " << engine::FormatIsoLocal(now, services.clock->UtcOffsetAt(now)) << "\n"
-        << services.summary.Format();
-    // Headless runs open no browser; the last link asked for shows here.
-    if (const auto* recorded =
-            dynamic_cast<const platform::RecordingUrlOpener*>(services.urls.get());
-        recorded != nullptr && !recorded->Last().empty()) {
-        out << "Last URL: " << recorded->Last() << "\n";
+// The script's commands (none without a script), read before anything
+// starts; null, said on `err`, when it cannot run.
+std::optional<std::vector<ScriptCommand>> ReadScript(const LaunchOptions& options,
+                                                     std::ostream& err) {
+    if (!options.script) {
+        return std::vector<ScriptCommand>{};
+    }
+    auto commands = LoadScript(*options.script);
+    if (!commands) {
+        err << "marlowgate: " << commands.Message() << "\n";
+        return std::nullopt;
+    }
+    return std::move(commands).Value();
+}
+
+// --data-dir, or the per-user folder; null, said on `err`, when unusable.
+std::optional<engine::Storage> OpenDataFolder(const LaunchOptions& options, std::ostream& err) {
+    auto folder = engine::ResolveDataFolder(options.dataDir);
+    if (!folder) {
+        err << "marlowgate: " << folder.Message() << "\n";
+        return std::nullopt;
+    }
+    auto storage = engine::Storage::Open(folder.Value());
+    if (!storage) {
+        err << "marlowgate: " << storage.Message() << "; choose another with --data-dir DIR\n";
+        return std::nullopt;
+    }
+    return std::move(storage).Value();
+}
+
+bool AssetsPresent(const engine::AssetFolder& assets, std::ostream& err) {
+    if (auto missing = MissingAssetMessage(assets); !missing.empty()) {
+        err << "marlowgate: " << missing << "\n";
+        return false;
+    }
+    return true;
+}
+
+// The packaged settings under the data folder's config.json.
+std::unique_ptr<SystemServices> MakeSystemServices(const LaunchOptions& options,
+                                                   const engine::Storage& storage,
+                                                   const engine::AssetFolder& assets,
+                                                   std::string_view version) {
+    auto settings = engine::Settings::Load(assets.Resolve(engine::Settings::kFileName),
+                                           storage.Folder() / engine::Settings::kFileName);
+    return std::make_unique<SystemServices>(options, storage, std::move(settings), version);
+}
+
+// A window, or for a headless run an off-screen surface and no sound
+// device; dressed in the game's look. Null, said on `err`, when it fails.
+std::unique_ptr<engine::GameView> OpenView(engine::App& app, const LaunchOptions& options,
+                                           const engine::AssetFolder& assets, std::ostream& err) {
+    if (options.headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    }
+    engine::GameViewOptions viewOptions;
+    viewOptions.offscreen = options.headless;
+    viewOptions.offscreenWidth = kHeadlessWidth;
+    viewOptions.offscreenHeight = kHeadlessHeight;
+    viewOptions.assets = assets;
+    viewOptions.audio.openDevice = !options.headless;
+    viewOptions.audio.clips = sounds::GameClipTable();
+    try {
+        auto view = std::make_unique<engine::GameView>(app, viewOptions);
+        DressGameView(*view);
+        return view;
+    } catch (const std::exception& error) {
+        err << "marlowgate: cannot open the game's view: " << error.what() << "\n";
+        return nullptr;
     }
 }
 
-// The headless part of a run: frames or a script, the screenshot, the
-// summary. Answers the exit code.
-int RunHeadless(const LaunchOptions& options, const std::vector<ScriptCommand>& script,
+void SetUpApp(engine::App& app, SystemServices& services, engine::GameView& view) {
+    services.ProvideTo(app);
+    ApplySafeArea(services.settings, view.GetScreen());
+    app.SetTargetFrameRate(kTargetFrameRate);
+}
+
+// The game's own services; null, said on `err`, when a packaged template
+// cannot be read.
+std::unique_ptr<CoreServiceHost> StartGameServices(engine::App& app, SystemServices& services,
+                                                   engine::GameView& view, std::ostream& err) {
+    try {
+        return std::make_unique<CoreServiceHost>(CoreServiceHost::Inputs{
+            app, services.storage, services.settings, services.preferences, services.device,
+            *services.clock, services.random, view.GetData()});
+    } catch (const std::exception& error) {
+        err << "marlowgate: cannot start the game: " << error.what() << "\n";
+        return nullptr;
+    }
+}
+
+void OpenBootScene(engine::App& app) {
+    RegisterStartupScenes(app.Scenes());
+    app.Scenes().LoadSceneNow(kBootSceneName);
+}
+
+// The desktop loop until the player quits, or the headless run.
+int RunToTheEnd(const LaunchOptions& options, const std::vector<ScriptCommand>& script,
                 engine::App& app, engine::GameView& view, SystemServices& services,
                 std::ostream& out, std::ostream& err) {
-    FrameDriver driver(app, *services.virtualClock);
-    // Nothing in the game reads what was drawn, and drawing in software is
-    // nearly all of a headless frame's cost, so a headless run draws only
-    // when a picture is asked for: the same state, hundreds of times faster.
-    app.SetRenderPass(nullptr);
-    ViewProbe probe(app, view);
-    int exitCode = 0;
-    if (options.script) {
-        ScriptRunner runner(driver, services.settings, probe, options.script->filename().string(),
-                            [&](std::string_view key) {
-                                if (key.starts_with("safeArea")) {
-                                    ApplySafeArea(services.settings, view.GetScreen());
-                                }
-                            });
-        const auto outcome = runner.Run(script);
-        if (outcome.Failed()) {
-            err << "marlowgate: " << outcome.message << "\n";
-            exitCode = kExitFailure;
-        }
-    } else {
-        const int frames = options.frames    ? *options.frames
-                           : options.seconds ? driver.FramesFor(*options.seconds)
-                                             : kDefaultHeadlessFrames;
-        driver.RunFrames(frames);
+    return RunDeliveringQuitOnError(
+        app,
+        [&] {
+            if (options.headless) {
+                return RunHeadless(options, script, app, view, services, out, err);
+            }
+            app.RunRealtime();
+            return 0;
+        },
+        err);
+}
+
+void FinishRun(SystemServices& services) {
+    if (auto saved = services.preferences.Save(); !saved) {
+        spdlog::warn("Preferences were not saved: {}", saved.Message());
     }
-    if (options.screenshot) {
-        if (auto saved = probe.Screenshot(*options.screenshot); !saved) {
-            err << "marlowgate: " << saved.Message() << "\n";
-            exitCode = kExitFailure;
-        }
-    }
-    // The game hears a quit as on a real exit (it saves), unless the script
-    // already quit.
-    app.RequestQuit();
-    if (const auto* core = app.Services().Find<CoreServices>()) {
-        SummariseRecords(core->records, services.summary);
-    }
-    PrintSummary(out, app, services);
-    return exitCode;
+    spdlog::info("Marlowgate stopping");
 }
 
 }  // namespace
@@ -253,92 +200,36 @@ int RunDeliveringQuitOnError(engine::App& app, const std::function<int()>& run, 
 
 int RunGame(const LaunchOptions& options, std::string_view version, std::ostream& out,
             std::ostream& err) {
-    // A script that cannot run is reported before anything starts.
-    std::vector<ScriptCommand> script;
-    if (options.script) {
-        auto commands = LoadScript(*options.script);
-        if (!commands) {
-            err << "marlowgate: " << commands.Message() << "\n";
-            return kExitUsage;
-        }
-        script = std::move(commands).Value();
+    const auto script = ReadScript(options, err);
+    if (!script) {
+        return kExitUsage;
     }
-    auto folder = engine::ResolveDataFolder(options.dataDir);
-    if (!folder) {
-        err << "marlowgate: " << folder.Message() << "\n";
-        return kExitFailure;
-    }
-    auto storage = engine::Storage::Open(folder.Value());
+    const auto storage = OpenDataFolder(options, err);
     if (!storage) {
-        err << "marlowgate: " << storage.Message() << "; choose another with --data-dir DIR\n";
         return kExitFailure;
     }
-    const LogFileSession logFile(storage.Value().Folder());
-    spdlog::info("Marlowgate {} starting; data folder {}", version,
-                 storage.Value().Folder().string());
-
+    const LogFileSession logFile(storage->Folder());
+    spdlog::info("Marlowgate {} starting; data folder {}", version, storage->Folder().string());
     const auto assets = engine::AssetFolder::Default();
-    if (auto missing = MissingAssetMessage(assets); !missing.empty()) {
-        err << "marlowgate: " << missing << "\n";
+    if (!AssetsPresent(assets, err)) {
         return kExitFailure;
     }
-    auto settings = engine::Settings::Load(assets.Resolve(engine::Settings::kFileName),
-                                           storage.Value().Folder() / engine::Settings::kFileName);
-    auto services =
-        std::make_unique<SystemServices>(options, storage.Value(), std::move(settings), version);
+    const auto services = MakeSystemServices(options, *storage, assets, version);
 
-    if (options.headless) {
-        // No window and no sound device: the same game, drawn off-screen.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    }
     engine::App app;
-    engine::GameViewOptions viewOptions;
-    viewOptions.offscreen = options.headless;
-    viewOptions.offscreenWidth = kHeadlessWidth;
-    viewOptions.offscreenHeight = kHeadlessHeight;
-    viewOptions.assets = assets;
-    viewOptions.audio.openDevice = !options.headless;
-    viewOptions.audio.clips = sounds::GameClipTable();
-    std::unique_ptr<engine::GameView> view;
-    try {
-        view = std::make_unique<engine::GameView>(app, viewOptions);
-        DressGameView(*view);
-    } catch (const std::exception& error) {
-        err << "marlowgate: cannot open the game's view: " << error.what() << "\n";
+    const auto view = OpenView(app, options, assets, err);
+    if (!view) {
         return kExitFailure;
     }
-    services->ProvideTo(app);
-    ApplySafeArea(services->settings, view->GetScreen());
-    app.SetTargetFrameRate(kTargetFrameRate);
-
-    // The game's own services: declared after the app, so they are withdrawn
-    // before the app tears the last scene down.
-    std::unique_ptr<CoreServiceHost> core;
-    try {
-        core = std::make_unique<CoreServiceHost>(CoreServiceHost::Inputs{
-            app, services->storage, services->settings, services->preferences, services->device,
-            *services->clock, services->random, view->GetData()});
-    } catch (const std::exception& error) {
-        err << "marlowgate: cannot start the game: " << error.what() << "\n";
+    SetUpApp(app, *services, *view);
+    const auto core = StartGameServices(app, *services, *view, err);
+    if (!core) {
         return kExitFailure;
     }
-    RegisterStartupScenes(app.Scenes());
-    app.Scenes().LoadSceneNow(kBootSceneName);
+    OpenBootScene(app);
 
-    const int exitCode = RunDeliveringQuitOnError(
-        app,
-        [&] {
-            if (options.headless) {
-                return RunHeadless(options, script, app, *view, *services, out, err);
-            }
-            app.RunRealtime();
-            return 0;
-        },
-        err);
-    if (auto saved = services->preferences.Save(); !saved) {
-        spdlog::warn("Preferences were not saved: {}", saved.Message());
-    }
-    spdlog::info("Marlowgate stopping");
+    const int exitCode = RunToTheEnd(options, *script, app, *view, *services, out, err);
+    FinishRun(*services);
     return exitCode;
 }
 

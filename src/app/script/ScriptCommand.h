@@ -1,11 +1,13 @@
 // The commands of a test script, one per line of a .mgs file:
 //
 //   tap PATH                 a player's tap at the node's place on screen
+//   drag PATH DX DY          a player's drag from the node's place by DX, DY canvas units (y up)
 //   wait SECONDS             run the game this long (while paused: time passes, nothing runs)
 //   advance-clock SECONDS    move the wall clock; negative sets it back
 //   expect-text PATH "TEXT"  the node's text equals TEXT
-//   expect-visible PATH      the node exists and is active in the hierarchy
-//   expect-hidden PATH       the node is missing or inactive
+//   expect-visible PATH      the node exists and is shown
+//   expect-hidden PATH       the node exists and is not shown
+//   expect-gone PATH         the node does not exist, but its parent does
 //   screenshot FILE          the current frame as a PNG
 //   pause / resume           the phone's background and return
 //   focus-lost / focus-gained
@@ -22,6 +24,12 @@ namespace mg {
 struct TapCommand {
     std::string path;
 };
+struct DragCommand {
+    std::string path;
+    // Canvas units, y up: a positive dy drags the finger up the screen.
+    float dx = 0.0f;
+    float dy = 0.0f;
+};
 struct WaitCommand {
     double seconds = 0.0;
 };
@@ -36,6 +44,9 @@ struct ExpectVisibleCommand {
     std::string path;
 };
 struct ExpectHiddenCommand {
+    std::string path;
+};
+struct ExpectGoneCommand {
     std::string path;
 };
 struct ScreenshotCommand {
@@ -54,10 +65,10 @@ struct SetCommand {
     bool quoted = false;
 };
 
-using ScriptAction =
-    std::variant<TapCommand, WaitCommand, AdvanceClockCommand, ExpectTextCommand,
-                 ExpectVisibleCommand, ExpectHiddenCommand, ScreenshotCommand, PauseCommand,
-                 ResumeCommand, FocusLostCommand, FocusGainedCommand, QuitCommand, SetCommand>;
+using ScriptAction = std::variant<TapCommand, DragCommand, WaitCommand, AdvanceClockCommand,
+                                  ExpectTextCommand, ExpectVisibleCommand, ExpectHiddenCommand,
+                                  ExpectGoneCommand, ScreenshotCommand, PauseCommand, ResumeCommand,
+                                  FocusLostCommand, FocusGainedCommand, QuitCommand, SetCommand>;
 
 struct ScriptCommand {
     ScriptAction action;

@@ -1,6 +1,6 @@
 #include "app/script/ScriptParser.h"
 
-#include "app/headless/GameTimeLimit.h"
+#include "app/headless/SecondsArgument.h"
 #include "engine/system/Settings.h"
 
 #include <charconv>
@@ -60,8 +60,9 @@ Result<std::vector<Word>> SplitWords(std::string_view line) {
     return words;
 }
 
-std::optional<double> ParseSeconds(const Word& word) {
-    double value = 0.0;
+// A finite decimal number, read strictly ("-40", not "40px").
+std::optional<float> ParseDistance(const Word& word) {
+    float value = 0.0f;
     const char* first = word.text.data();
     const char* last = first + word.text.size();
     const auto [end, error] = std::from_chars(first, last, value);
@@ -71,8 +72,6 @@ std::optional<double> ParseSeconds(const Word& word) {
     return value;
 }
 
-const std::string kLongestWaitText = std::to_string(static_cast<long>(kLongestHeadlessSeconds));
-
 using Args = std::vector<Word>;
 using Builder = std::function<Result<ScriptAction>(const Args&)>;
 
@@ -80,7 +79,7 @@ Status WrongCount(std::string_view usage) {
     return Status::Failure("expected '" + std::string(usage) + "'");
 }
 
-// One path argument, as tap, expect-visible and expect-hidden take.
+// One path argument, as tap and the expectations of a node take.
 template <class Command>
 Builder PathCommand(std::string_view usage) {
     return [usage](const Args& args) -> Result<ScriptAction> {
@@ -102,30 +101,41 @@ Builder NoArguments(std::string_view usage) {
 }
 
 template <class Command>
-Builder SecondsCommand(std::string_view usage, bool allowNegative) {
-    return [usage, allowNegative](const Args& args) -> Result<ScriptAction> {
+Builder SecondsCommand(std::string_view usage, SecondsUse use) {
+    return [usage, use](const Args& args) -> Result<ScriptAction> {
         if (args.size() != 1) {
             return WrongCount(usage);
         }
-        const auto seconds = ParseSeconds(args[0]);
-        if (!seconds) {
+        if (args[0].quoted) {
             return Status::Failure("'" + args[0].text + "' is not a number of seconds");
         }
-        if (!allowNegative && *seconds < 0) {
-            return Status::Failure("cannot wait a negative time");
+        const Result<double> seconds = ReadSeconds(args[0].text, use);
+        if (!seconds) {
+            return seconds.ToStatus();
         }
-        if (!allowNegative && *seconds > kLongestHeadlessSeconds) {
-            return Status::Failure("cannot wait more than " + kLongestWaitText + " seconds");
-        }
-        return ScriptAction{Command{*seconds}};
+        return ScriptAction{Command{seconds.Value()}};
     };
+}
+
+Result<ScriptAction> Drag(const Args& args) {
+    if (args.size() != 3 || args[0].text.empty()) {
+        return WrongCount("drag PATH DX DY");
+    }
+    const auto dx = ParseDistance(args[1]);
+    const auto dy = ParseDistance(args[2]);
+    if (!dx || !dy) {
+        return Status::Failure("'" + args[dx ? 2 : 1].text + "' is not a distance in canvas units");
+    }
+    return ScriptAction{DragCommand{args[0].text, *dx, *dy}};
 }
 
 const std::map<std::string, Builder, std::less<>>& Builders() {
     static const std::map<std::string, Builder, std::less<>> kBuilders = {
         {"tap", PathCommand<TapCommand>("tap PATH")},
-        {"wait", SecondsCommand<WaitCommand>("wait SECONDS", false)},
-        {"advance-clock", SecondsCommand<AdvanceClockCommand>("advance-clock SECONDS", true)},
+        {"drag", Drag},
+        {"wait", SecondsCommand<WaitCommand>("wait SECONDS", SecondsUse::Wait)},
+        {"advance-clock",
+         SecondsCommand<AdvanceClockCommand>("advance-clock SECONDS", SecondsUse::MoveClock)},
         {"expect-text",
          [](const Args& args) -> Result<ScriptAction> {
              if (args.size() != 2 || args[0].text.empty() || !args[1].quoted) {
@@ -135,6 +145,7 @@ const std::map<std::string, Builder, std::less<>>& Builders() {
          }},
         {"expect-visible", PathCommand<ExpectVisibleCommand>("expect-visible PATH")},
         {"expect-hidden", PathCommand<ExpectHiddenCommand>("expect-hidden PATH")},
+        {"expect-gone", PathCommand<ExpectGoneCommand>("expect-gone PATH")},
         {"screenshot",
          [](const Args& args) -> Result<ScriptAction> {
              if (args.size() != 1 || args[0].text.empty()) {

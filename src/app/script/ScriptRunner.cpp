@@ -7,6 +7,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cmath>
+#include <cstdint>
+
 namespace mg {
 namespace {
 
@@ -49,6 +52,7 @@ std::string ScriptRunner::Execute(const ScriptAction& action) {
     auto& app = driver_.App();
     return std::visit(Overloaded{
                           [&](const TapCommand& c) { return Tap(c); },
+                          [&](const DragCommand& c) { return Drag(c); },
                           [&](const WaitCommand& c) {
                               driver_.PassTime(c.seconds);
                               return std::string();
@@ -60,6 +64,7 @@ std::string ScriptRunner::Execute(const ScriptAction& action) {
                           [&](const ExpectTextCommand& c) { return ExpectText(c); },
                           [&](const ExpectVisibleCommand& c) { return ExpectVisible(c); },
                           [&](const ExpectHiddenCommand& c) { return ExpectHidden(c); },
+                          [&](const ExpectGoneCommand& c) { return ExpectGone(c); },
                           [&](const ScreenshotCommand& c) {
                               const auto status = probe_.Screenshot(c.file);
                               return status ? std::string()
@@ -90,32 +95,69 @@ std::string ScriptRunner::Execute(const ScriptAction& action) {
                       action);
 }
 
-void ScriptRunner::InjectMouse(Uint32 type, SDL_FPoint point) {
-    driver_.App().InjectEvent(type == SDL_MOUSEMOTION ? engine::MouseMotionEvent(point, false)
-                                                      : engine::MouseButtonEvent(type, point));
+void ScriptRunner::InjectMouse(engine::EventType type, engine::Vec2 canvas, bool held) {
+    const engine::Vec2 window = probe_.ToWindow(canvas);
+    // Stamped with the run's own time, not the machine's, so a drag's release
+    // speed (and the glide after it) is the same on every run.
+    const auto ms =
+        static_cast<std::uint64_t>(std::llround(driver_.App().Time().realSeconds * 1000.0)) + 1;
+    driver_.App().InjectEvent(type == engine::EventType::MouseMotion
+                                  ? engine::MouseMotionEvent(window, held, ms)
+                                  : engine::MouseButtonEvent(type, window, ms));
+}
+
+Result<engine::Vec2> ScriptRunner::PressPoint(const std::string& path, std::string_view verb) {
+    auto& app = driver_.App();
+    if (app.IsPaused()) {
+        return Status::Failure("cannot " + std::string(verb) +
+                               " while the game is paused (resume first)");
+    }
+    auto& scene = app.Scenes().Active();
+    engine::Node* node = FindNode(scene, path);
+    if (node == nullptr) {
+        return Status::Failure(DescribeMissing(scene, path));
+    }
+    if (!node->IsActiveInHierarchy()) {
+        return Status::Failure("expected a visible node to " + std::string(verb) +
+                               ", found it hidden");
+    }
+    return probe_.TapPoint(*node);
 }
 
 std::string ScriptRunner::Tap(const TapCommand& command) {
-    auto& app = driver_.App();
-    if (app.IsPaused()) {
-        return "cannot tap while the game is paused (resume first)";
-    }
-    auto& scene = app.Scenes().Active();
-    engine::Node* node = FindNode(scene, command.path);
-    if (node == nullptr) {
-        return DescribeMissing(scene, command.path);
-    }
-    if (!node->IsActiveInHierarchy()) {
-        return "expected a visible node to tap, found it hidden";
-    }
-    const auto point = probe_.TapPoint(*node);
+    const Result<engine::Vec2> point = PressPoint(command.path, "tap");
     if (!point) {
-        return "the node has no place on screen to tap";
+        return point.Message();
     }
-    InjectMouse(SDL_MOUSEMOTION, *point);
-    InjectMouse(SDL_MOUSEBUTTONDOWN, *point);
+    InjectMouse(engine::EventType::MouseMotion, point.Value(), false);
+    InjectMouse(engine::EventType::MouseDown, point.Value(), false);
     driver_.RunFrames(1);
-    InjectMouse(SDL_MOUSEBUTTONUP, *point);
+    InjectMouse(engine::EventType::MouseUp, point.Value(), false);
+    driver_.RunFrames(1);
+    return {};
+}
+
+std::string ScriptRunner::Drag(const DragCommand& command) {
+    const Result<engine::Vec2> point = PressPoint(command.path, "drag");
+    if (!point) {
+        return point.Message();
+    }
+    const engine::Vec2 start = point.Value();
+    const engine::Vec2 travel{command.dx, command.dy};
+    const engine::Vec2 end = start + travel;
+    if (!probe_.OnScreen(end)) {
+        return "expected a drag that ends on screen, found it ending at (" +
+               std::to_string(std::lround(end.x)) + ", " + std::to_string(std::lround(end.y)) + ")";
+    }
+    InjectMouse(engine::EventType::MouseMotion, start, false);
+    InjectMouse(engine::EventType::MouseDown, start, false);
+    driver_.RunFrames(1);
+    for (int step = 1; step <= kDragFrames; ++step) {
+        const float share = static_cast<float>(step) / static_cast<float>(kDragFrames);
+        InjectMouse(engine::EventType::MouseMotion, start + travel * share, true);
+        driver_.RunFrames(1);
+    }
+    InjectMouse(engine::EventType::MouseUp, end, false);
     driver_.RunFrames(1);
     return {};
 }
@@ -157,19 +199,27 @@ std::string ScriptRunner::ExpectHidden(const ExpectHiddenCommand& command) {
     const engine::Scene& scene = driver_.App().Scenes().Active();
     engine::Node* node = FindNode(scene, command.path);
     if (node == nullptr) {
-        // A missing node counts as hidden, since dialogs are destroyed when they
-        // close; but its parent must exist, so a mistyped path still fails.
-        const auto slash = command.path.rfind('/');
-        if (slash != std::string::npos) {
-            const std::string_view parent = std::string_view(command.path).substr(0, slash);
-            if (FindNode(scene, parent) == nullptr) {
-                return "expected hidden, found " + DescribeMissing(scene, parent);
-            }
-        }
-        return {};
+        return "expected hidden, found " + DescribeMissing(scene, command.path);
     }
     if (node->IsActiveInHierarchy() && probe_.IsVisible(*node)) {
         return "expected hidden, found it visible";
+    }
+    return {};
+}
+
+std::string ScriptRunner::ExpectGone(const ExpectGoneCommand& command) {
+    const engine::Scene& scene = driver_.App().Scenes().Active();
+    if (FindNode(scene, command.path) != nullptr) {
+        return "expected gone, found it there";
+    }
+    // The parent must be there, so a mistyped path still fails; a top-level
+    // node's parent is the scene root, which always is.
+    const auto slash = command.path.rfind('/');
+    if (slash != std::string::npos) {
+        const std::string_view parent = std::string_view(command.path).substr(0, slash);
+        if (FindNode(scene, parent) == nullptr) {
+            return "expected gone, found " + DescribeMissing(scene, parent);
+        }
     }
     return {};
 }

@@ -5,6 +5,7 @@
 // shared with their Subscriptions (like Signal), kept sorted by priority.
 #include "engine/app/App.h"
 
+#include "engine/app/SdlEvent.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/ComponentCalls.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 namespace mg::engine {
 
@@ -26,19 +28,19 @@ namespace {
 // runs n steps despite rounding in the accumulator.
 constexpr double kStepSlack = 1e-9;
 
-// Marks the app as inside a frame for as long as it lives. An exception out
-// of a callback leaves the frame through the destructor too, so the app
-// still runs frames afterwards: the caller can deliver the quit, and the
+// Sets a flag (inside a frame, reading events) for as long as it lives. An
+// exception out of a callback clears it through the destructor too, so the
+// app still runs frames afterwards: the caller can deliver the quit, and the
 // game save, instead of every later frame being refused as nested.
-class FrameScope {
+class ScopedFlag {
   public:
-    explicit FrameScope(bool& inFrame) : inFrame_(inFrame) { inFrame_ = true; }
-    ~FrameScope() { inFrame_ = false; }
-    FrameScope(const FrameScope&) = delete;
-    FrameScope& operator=(const FrameScope&) = delete;
+    explicit ScopedFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~ScopedFlag() { flag_ = false; }
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
 
   private:
-    bool& inFrame_;
+    bool& flag_;
 };
 
 // Components of the nodes active in the hierarchy, depth first, parents first.
@@ -120,7 +122,7 @@ void App::Frame(double realSeconds) {
     if (!std::isfinite(realSeconds) || realSeconds < 0.0) {
         realSeconds = 0.0;
     }
-    const FrameScope frame(inFrame_);
+    const ScopedFlag frame(inFrame_);
     ReadEvents();
     DrainMainLoop();
     if (paused_) {
@@ -225,7 +227,7 @@ void App::RequestQuit() {
     ForEachAwakeComponent([](Component& c) { ComponentCalls::ApplicationQuit(c); });
 }
 
-void App::InjectEvent(const SDL_Event& event) {
+void App::InjectEvent(const Event& event) {
     injected_.push_back(event);
 }
 
@@ -279,51 +281,45 @@ void App::DrainMainLoop() {
 }
 
 void App::ReadEvents() {
+    const ScopedFlag reading(readingEvents_);
     SDL_Event event;
     if (options_.pollSdlEvents && SDL_WasInit(SDL_INIT_EVENTS) != 0) {
         while (SDL_PollEvent(&event) != 0) {
-            HandleEvent(event);
+            if (const std::optional<Event> translated = FromSdlEvent(event)) {
+                HandleEvent(*translated);
+            }
         }
     }
     // Events injected while handling these wait for the next frame.
-    std::vector<SDL_Event> injected = std::exchange(injected_, {});
-    for (const SDL_Event& e : injected) {
+    std::vector<Event> injected = std::exchange(injected_, {});
+    for (const Event& e : injected) {
         HandleEvent(e);
     }
 }
 
-void App::HandleEvent(const SDL_Event& event) {
+void App::HandleEvent(const Event& event) {
     switch (event.type) {
-        case SDL_QUIT:
-        case SDL_APP_TERMINATING:
+        case EventType::Quit:
             RequestQuit();
             break;
-        case SDL_APP_WILLENTERBACKGROUND:
+        case EventType::EnterBackground:
+        // A minimised desktop window is the game in the background.
+        case EventType::Minimized:
             EnterBackground();
             break;
-        case SDL_APP_DIDENTERFOREGROUND:
+        case EventType::EnterForeground:
             EnterForeground();
             break;
-        case SDL_WINDOWEVENT:
-            switch (event.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    SetFocused(true);
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    SetFocused(false);
-                    break;
-                // A minimised desktop window is the game in the background.
-                case SDL_WINDOWEVENT_MINIMIZED:
-                    EnterBackground();
-                    break;
-                case SDL_WINDOWEVENT_RESTORED:
-                    if (paused_) {
-                        EnterForeground();
-                    }
-                    break;
-                default:
-                    break;
+        case EventType::Restored:
+            if (paused_) {
+                EnterForeground();
             }
+            break;
+        case EventType::FocusGained:
+            SetFocused(true);
+            break;
+        case EventType::FocusLost:
+            SetFocused(false);
             break;
         default:
             break;
@@ -331,7 +327,7 @@ void App::HandleEvent(const SDL_Event& event) {
     DispatchToSinks(event);
 }
 
-void App::DispatchToSinks(const SDL_Event& event) {
+void App::DispatchToSinks(const Event& event) {
     const std::shared_ptr<SinkList> keep = sinks_;
     ++keep->dispatching;
     // By index over entries alive at the start: sinks added meanwhile are

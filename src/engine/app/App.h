@@ -2,10 +2,11 @@
 // frame at a time by Frame(realSeconds).
 //
 // One frame, in order:
-//   1. events: SDL's queue (when SDL's event subsystem is up) and injected
-//      events; quit, window and app events are handled here (focus, pause,
-//      quit), then every event goes to the event sinks; then the work other
-//      threads posted to the main-loop queue runs (also while paused);
+//   1. events: SDL's queue (when SDL's event subsystem is up), turned into
+//      engine events (Event.h), and injected events; quit, window and app
+//      events are handled here (focus, pause, quit), then every event goes to
+//      the event sinks; then the work other threads posted to the main-loop
+//      queue runs (also while paused);
 //   2. Start for components that have not started;
 //   3. Update(dt) for every active component, then the per-frame stream;
 //   4. fixed steps of 0.02 s, as many as the accumulated game time holds (the
@@ -30,8 +31,7 @@
 #include "engine/app/RenderPass.h"
 #include "engine/app/ServiceRegistry.h"
 
-#include <SDL2/SDL_events.h>
-
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -89,7 +89,13 @@ class App {
     // --- input and drawing hooks ---
     // Delivered at the next frame's event phase, through the same path as
     // SDL's own events (the script driver's taps use this).
-    void InjectEvent(const SDL_Event& event);
+    void InjectEvent(const Event& event);
+    // The number of the frame whose Update sees the input read now. Events
+    // are read before a frame's number advances, so during the event phase
+    // this is the frame about to run; at any other time, the current frame.
+    // Input stamps events with it, which makes its "this frame" polls true in
+    // the Update of the frame that delivered the event.
+    std::uint64_t InputFrame() const { return time_.frameCount + (readingEvents_ ? 1 : 0); }
     // Sinks are asked highest priority first; equal priorities in the order
     // they were added. The sink stays registered while the Subscription lives.
     [[nodiscard]] Subscription AddEventSink(EventSink& sink, int priority = 0);
@@ -126,8 +132,8 @@ class App {
 
     void ReadEvents();
     void DrainMainLoop();
-    void HandleEvent(const SDL_Event& event);
-    void DispatchToSinks(const SDL_Event& event);
+    void HandleEvent(const Event& event);
+    void DispatchToSinks(const Event& event);
     void StartPending(const std::vector<Component*>& components);
     void RunUpdates(const std::vector<Component*>& components, double dt);
     void RunFixedSteps(double dt);
@@ -142,6 +148,7 @@ class App {
     GameTime time_;
     double accumulator_ = 0.0;
     bool inFrame_ = false;
+    bool readingEvents_ = false;
     bool paused_ = false;
     bool focused_ = true;
     bool quitRequested_ = false;
@@ -154,7 +161,7 @@ class App {
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<PhysicsWorld> physics_;
 
-    std::vector<SDL_Event> injected_;
+    std::vector<Event> injected_;
     std::shared_ptr<SinkList> sinks_;
     RenderPass* renderPass_ = nullptr;
     Signal<double> frameUpdates_;

@@ -3,7 +3,7 @@
 // order, highest first; the first that returns true consumes the event.
 #pragma once
 
-#include <SDL2/SDL_events.h>
+#include "engine/app/Event.h"
 
 namespace mg::engine {
 
@@ -11,7 +11,7 @@ class EventSink {
   public:
     virtual ~EventSink() = default;
     // Returns true when the event was consumed.
-    virtual bool OnEvent(const SDL_Event& event) = 0;
+    virtual bool OnEvent(const Event& event) = 0;
 };
 
 }  // namespace mg::engine

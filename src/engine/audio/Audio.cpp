@@ -2,6 +2,8 @@
 // allocated in the order of the game's clip table.
 #include "engine/audio/Audio.h"
 
+#include "engine/audio/QuietAlsa.h"
+
 #include <SDL.h>
 #include <spdlog/spdlog.h>
 
@@ -77,6 +79,9 @@ void Audio::WaitForClips() const {
 }
 
 bool Audio::OpenDevice() {
+    // Without a sound card the probe fails; what ALSA says about it, the game
+    // says in one line below.
+    const QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         spdlog::info("Sound is off: no audio system ({})", SDL_GetError());
         return false;

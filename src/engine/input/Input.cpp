@@ -1,6 +1,7 @@
-// SDL's mouse, finger, wheel and key events mapped onto one pointer model
-// (Input.h). Mouse events SDL synthesises from touches, and touches it
-// synthesises from the mouse, are skipped so nothing is handled twice.
+// The app's mouse, finger, wheel and back-key events mapped onto one pointer
+// model (Input.h). The app has already dropped the mouse events SDL
+// synthesises from touches, and the touches it synthesises from the mouse, so
+// nothing is handled twice.
 #include "engine/input/Input.h"
 
 #include "engine/input/TapArea.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiLayout.h"
+
+#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
@@ -37,9 +40,9 @@ bool CatchesTaps(const Node& node) {
     return image != nullptr && image->IsActiveAndEnabled() && image->BlocksTaps();
 }
 
-// SDL stamps most events; an unstamped one (a scripted tap) happens now.
-std::uint64_t EventTime(Uint32 timestamp) {
-    return timestamp != 0 ? static_cast<std::uint64_t>(timestamp) : SDL_GetTicks64();
+// SDL stamps its events; an unstamped one (a scripted tap) happens now.
+std::uint64_t EventTime(const Event& event) {
+    return event.timestampMs != 0 ? event.timestampMs : SDL_GetTicks64();
 }
 
 }  // namespace
@@ -104,61 +107,46 @@ InputHit Input::HitTest(Vec2 point) const {
     return hit;
 }
 
-bool Input::OnEvent(const SDL_Event& event) {
+bool Input::OnEvent(const Event& event) {
     switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            OnMouseButton(event.button);
+        case EventType::MouseDown:
+            PointerDown(kMousePointer, FromWindow(event.position.x, event.position.y),
+                        EventTime(event));
             return false;
-        case SDL_MOUSEMOTION:
-            OnMouseMotion(event.motion);
+        case EventType::MouseUp:
+            PointerUp(kMousePointer, FromWindow(event.position.x, event.position.y),
+                      EventTime(event));
             return false;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP:
-            OnFinger(event.tfinger);
+        case EventType::MouseMotion:
+            PointerMove(kMousePointer, FromWindow(event.position.x, event.position.y),
+                        EventTime(event));
             return false;
-        case SDL_MOUSEWHEEL:
-            return OnWheel(event.wheel);
-        case SDL_KEYDOWN:
-            return OnKeyDown(event.key);
+        case EventType::FingerDown:
+        case EventType::FingerMotion:
+        case EventType::FingerUp:
+            OnFinger(event);
+            return false;
+        case EventType::Wheel:
+            return OnWheel(event);
+        case EventType::Back:
+            return OnBack(event);
         default:
             return false;
     }
 }
 
-void Input::OnMouseButton(const SDL_MouseButtonEvent& button) {
-    if (button.button != SDL_BUTTON_LEFT || button.which == SDL_TOUCH_MOUSEID) {
-        return;
-    }
-    const Vec2 at = FromWindow(static_cast<float>(button.x), static_cast<float>(button.y));
-    if (button.type == SDL_MOUSEBUTTONDOWN) {
-        PointerDown(kMousePointer, at, EventTime(button.timestamp));
-    } else {
-        PointerUp(kMousePointer, at, EventTime(button.timestamp));
-    }
+bool Input::TouchSupported() const {
+    return SDL_GetNumTouchDevices() > 0;
 }
 
-void Input::OnMouseMotion(const SDL_MouseMotionEvent& motion) {
-    if (motion.which == SDL_TOUCH_MOUSEID) {
-        return;
-    }
-    PointerMove(kMousePointer,
-                FromWindow(static_cast<float>(motion.x), static_cast<float>(motion.y)),
-                EventTime(motion.timestamp));
-}
-
-void Input::OnFinger(const SDL_TouchFingerEvent& touch) {
-    if (touch.touchId == SDL_MOUSE_TOUCHID) {
-        return;
-    }
-    const Vec2 at = FromTouch(touch.x, touch.y);
-    const auto finger = static_cast<std::int64_t>(touch.fingerId);
-    const std::uint64_t ms = EventTime(touch.timestamp);
-    if (touch.type == SDL_FINGERDOWN) {
+void Input::OnFinger(const Event& touch) {
+    const Vec2 at = FromTouch(touch.position.x, touch.position.y);
+    const std::int64_t finger = touch.finger;
+    const std::uint64_t ms = EventTime(touch);
+    if (touch.type == EventType::FingerDown) {
         TrackTouch(finger, at, TouchPhase::Began);
         PointerDown(finger, at, ms);
-    } else if (touch.type == SDL_FINGERMOTION) {
+    } else if (touch.type == EventType::FingerMotion) {
         TrackTouch(finger, at, TouchPhase::Moved);
         PointerMove(finger, at, ms);
     } else {
@@ -167,11 +155,15 @@ void Input::OnFinger(const SDL_TouchFingerEvent& touch) {
     }
 }
 
-bool Input::OnWheel(const SDL_MouseWheelEvent& wheel) {
-    const float notches =
-        wheel.preciseY * (wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
-    const Vec2 at = FromWindow(static_cast<float>(wheel.mouseX), static_cast<float>(wheel.mouseY));
-    const InputHit hit = HitTest(at);
+bool Input::OnWheel(const Event& wheel) {
+    const float notches = wheel.wheelNotches;
+    if (wheelFrame_ != Frame()) {
+        wheel_ = 0.0f;
+        worldWheel_ = 0.0f;
+        wheelFrame_ = Frame();
+    }
+    wheel_ += notches;
+    const InputHit hit = HitTest(FromWindow(wheel.position.x, wheel.position.y));
     if (hit.scroll != nullptr) {
         hit.scroll->ScrollByWheel(notches);
         return true;
@@ -180,17 +172,12 @@ bool Input::OnWheel(const SDL_MouseWheelEvent& wheel) {
         // A panel that takes taps takes the wheel too: it is not the world's.
         return true;
     }
-    if (wheelFrame_ != Frame()) {
-        wheel_ = 0.0f;
-        wheelFrame_ = Frame();
-    }
-    wheel_ += notches;
+    worldWheel_ += notches;
     return false;
 }
 
-bool Input::OnKeyDown(const SDL_KeyboardEvent& key) {
-    const bool back = key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK;
-    if (!back || key.repeat != 0) {
+bool Input::OnBack(const Event& key) {
+    if (key.repeat) {
         return false;
     }
     backPressed_.Emit();

@@ -12,8 +12,11 @@
 //
 // Polling. The camera and other frame code read the pointer the way they
 // would on a phone: held, pressed or released this frame, its position, the
-// touches with their phases, the wheel. "This frame" compares against the
-// frame counter the app provides, so nothing has to be reset between frames.
+// touches with their phases, the wheel. Events are stamped with the number of
+// the frame that delivers them (App::InputFrame: events are read before the
+// frame's number advances), and "this frame" compares that stamp against the
+// frame counter, so the polls are true in the Update of that frame and
+// nothing has to be reset between frames.
 //
 // Positions are canvas units, y up, origin at the bottom-left: the screen
 // size the game sees is the canvas, 720×1280, whatever the window.
@@ -23,8 +26,6 @@
 #include "engine/app/EventSink.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Vec2.h"
-
-#include <SDL.h>
 
 #include <cstdint>
 #include <functional>
@@ -49,7 +50,8 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-// Where input finds the live scene and the current frame's number.
+// Where input finds the live scene and the number of the frame that sees the
+// input being read (App::InputFrame).
 struct InputSources {
     std::function<Scene*()> scene;
     std::function<std::uint64_t()> frame;
@@ -73,7 +75,7 @@ class Input : public EventSink {
     Input(const Renderer& renderer, InputSources sources);
     ~Input() override;
 
-    bool OnEvent(const SDL_Event& event) override;
+    bool OnEvent(const Event& event) override;
 
     InputHit HitTest(Vec2 canvasPoint) const;
 
@@ -87,9 +89,14 @@ class Input : public EventSink {
     bool IsDragging() const { return press_.active && press_.dragging; }
     std::vector<Touch> Touches() const;
     int TouchCount() const;
-    bool TouchSupported() const { return SDL_GetNumTouchDevices() > 0; }
-    // Wheel notches this frame, positive away from the player.
+    bool TouchSupported() const;
+    // Wheel notches this frame, positive away from the player, wherever the
+    // mouse was.
     float WheelThisFrame() const { return wheelFrame_ == Frame() ? wheel_ : 0.0f; }
+    // The part of this frame's wheel that no scroll view took (nor a panel
+    // that catches taps, which keeps the wheel from the world behind it):
+    // the wheel the world's camera scrolls with.
+    float WorldWheelThisFrame() const { return wheelFrame_ == Frame() ? worldWheel_ : 0.0f; }
 
     // Esc on the desktop, the back key on a phone: closes the top dialog.
     Signal<>& BackPressed() { return backPressed_; }
@@ -121,13 +128,11 @@ class Input : public EventSink {
     Vec2 FromWindow(float x, float y) const;
     Vec2 FromTouch(float fx, float fy) const;
 
-    void OnMouseButton(const SDL_MouseButtonEvent& button);
-    void OnMouseMotion(const SDL_MouseMotionEvent& motion);
-    void OnFinger(const SDL_TouchFingerEvent& touch);
+    void OnFinger(const Event& touch);
     // True when a scroll view took the wheel.
-    bool OnWheel(const SDL_MouseWheelEvent& wheel);
+    bool OnWheel(const Event& wheel);
     // True when someone listens for the back key.
-    bool OnKeyDown(const SDL_KeyboardEvent& key);
+    bool OnBack(const Event& key);
     void PointerDown(std::int64_t pointer, Vec2 at, std::uint64_t ms);
     void PointerMove(std::int64_t pointer, Vec2 at, std::uint64_t ms);
     void PointerUp(std::int64_t pointer, Vec2 at, std::uint64_t ms);
@@ -143,6 +148,7 @@ class Input : public EventSink {
     std::uint64_t pressedFrame_ = ~0ull;
     std::uint64_t releasedFrame_ = ~0ull;
     float wheel_ = 0.0f;
+    float worldWheel_ = 0.0f;
     std::uint64_t wheelFrame_ = ~0ull;
     std::vector<TrackedTouch> touches_;
     Signal<> backPressed_;

@@ -28,9 +28,8 @@ GameView::GameView(App& app, const GameViewOptions& options) : app_(app) {
     pictures_ = std::make_unique<Pictures>(renderer_->Native(), options.assets);
     texts_ = std::make_unique<TextCache>(renderer_->Native(), *fonts_);
     sceneRenderer_ = std::make_unique<SceneRenderer>(*renderer_, *pictures_, *texts_);
-    input_ =
-        std::make_unique<Input>(*renderer_, InputSources{[&app] { return &app.ActiveScene(); },
-                                                         [&app] { return app.Time().frameCount; }});
+    input_ = std::make_unique<Input>(*renderer_, InputSources{[&app] { return &app.ActiveScene(); },
+                                                              [&app] { return app.InputFrame(); }});
     audio_ = std::make_unique<Audio>(options.audio);
     data_ = std::make_unique<DataResources>(options.assets);
 
@@ -67,21 +66,30 @@ Uint32 GameView::WindowId() const {
     return renderer_->Window() != nullptr ? SDL_GetWindowID(renderer_->Window()) : 0;
 }
 
-std::optional<SDL_FPoint> GameView::WindowPointOf(Node& node) const {
-    Vec2 canvas{};
+std::optional<Vec2> GameView::CanvasPointOf(Node& node) const {
     if (const std::optional<UiPlacement> ui = UiLayout::Locate(node)) {
         const RectF bounds = ui->VisibleBounds().Empty() ? ui->Bounds() : ui->VisibleBounds();
-        canvas = Vec2{bounds.CentreX(), bounds.CentreY()};
-    } else {
-        Scene* scene = node.GetScene();
-        const Camera* camera = scene != nullptr ? SceneRenderer::FindCamera(*scene) : nullptr;
-        if (camera == nullptr) {
-            return std::nullopt;
-        }
-        const BoxCollider* box = node.GetComponent<BoxCollider>();
-        const Vec2 world = box != nullptr ? box->WorldBounds().Center() : node.WorldPosition();
-        canvas = camera->ToCanvas(world);
+        return Vec2{bounds.CentreX(), bounds.CentreY()};
     }
+    Scene* scene = node.GetScene();
+    const Camera* camera = scene != nullptr ? SceneRenderer::FindCamera(*scene) : nullptr;
+    if (camera == nullptr) {
+        return std::nullopt;
+    }
+    const BoxCollider* box = node.GetComponent<BoxCollider>();
+    const Vec2 world = box != nullptr ? box->WorldBounds().Center() : node.WorldPosition();
+    return camera->ToCanvas(world);
+}
+
+std::optional<SDL_FPoint> GameView::WindowPointOf(Node& node) const {
+    const std::optional<Vec2> canvas = CanvasPointOf(node);
+    if (!canvas) {
+        return std::nullopt;
+    }
+    return CanvasToWindow(*canvas);
+}
+
+SDL_FPoint GameView::CanvasToWindow(Vec2 canvas) const {
     return renderer_->CanvasToWindow(SDL_FPoint{canvas.x, Renderer::kCanvasHeight - canvas.y});
 }
 

@@ -17,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/AssetFolder.h"
+#include "engine/scene/Vec2.h"
 
 #include <SDL.h>
 
@@ -66,10 +67,15 @@ class GameView {
     Screen& GetScreen() { return screen_; }
     DataResources& GetData() { return *data_; }
 
-    // The window point (what SDL mouse events carry) at a node's centre: its
-    // UI rectangle, or in the world its collider's box or its position seen
-    // through the camera. Null when the node is in neither place.
+    // The canvas point (y up) at a node's centre: its UI rectangle, or in the
+    // world its collider's box or its position seen through the camera. Null
+    // when the node is in neither place. A world node outside the view gets a
+    // point off the canvas.
+    std::optional<Vec2> CanvasPointOf(Node& node) const;
+    // The same as a window point (pixels, y down: what mouse events carry).
     std::optional<SDL_FPoint> WindowPointOf(Node& node) const;
+    // The window point of a canvas point (y up).
+    SDL_FPoint CanvasToWindow(Vec2 canvas) const;
     Uint32 WindowId() const;
 
     // The string of a Text on the node; null when there is none.

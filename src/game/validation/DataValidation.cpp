@@ -170,6 +170,25 @@ void RepairSavedAmounts(Economy& economy, Workstations& workstations, const Econ
     }
 }
 
+// The world every template has and a new game starts in.
+constexpr std::string_view kFallbackWorld = "New York";
+
+// A selected name that names none of the cities finds no world, so every
+// start would show an empty floor and nothing would ever repair it. The
+// static copy above has just made sure the save holds every template world,
+// so New York is there to fall back to; the player's worlds stay as they are.
+// An empty name is a save from before worlds, which migration moves into New
+// York.
+void RepairSelectedWorld(Economy& economy, const Economy& truth) {
+    const std::string name = economy.SelectedWorldName.Value();
+    if (name.empty() || TemplateWorld(truth, name) != nullptr) {
+        return;
+    }
+    engine::LogWarning("(ZORVIKGames) Selected world \"" + name +
+                       "\" is not a known city; New York is selected instead");
+    economy.SelectedWorldName.Set(std::string(kFallbackWorld));
+}
+
 }  // namespace
 
 void CheckLegacyChefData(ChefData& chef, const ChefDataTruthList& truth,
@@ -201,6 +220,7 @@ void DataValidation(Economy& economy, Workstations& workstations, const StaticDa
             CopyStaticDataToWorld(economy, *worldTruth);
         }
     }
+    RepairSelectedWorld(economy, truth.economy);
     RepairSavedAmounts(economy, workstations, truth.economy);
     RepairSingleWorldCounts(economy);
 

@@ -8,7 +8,8 @@
 // (CopyStaticDataToWorld). Then the player's own amount texts that cannot be
 // read as finite numbers are mended, each logged with what it held (money to
 // zero, a world's price to the template's, station stocks to zero, the
-// recomputed crew figures cleared); then the pre-world counts are made
+// recomputed crew figures cleared), and a selected world that is no known
+// city is logged and replaced by New York; then the pre-world counts are made
 // consistent (pickup amount, worker counts follow the worker lists); then the
 // pre-world chefs are filed (super chefs into SuperChefs, each chef onto the
 // stations it is assigned to, legacy names repaired), or a first chef is made

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <utility>
 
 namespace mg {
 
@@ -26,13 +25,10 @@ void MainCamera::Start() {
 
 void MainCamera::OnEnable() {
     keepInBounds_ = StartRoutine(KeepInBounds());
-    // After the input (priority 0), so a wheel over a scroll view stays there.
-    wheelConnection_ = GetApp().AddEventSink(wheel_, -1);
 }
 
 void MainCamera::OnDisable() {
     StopRoutine(keepInBounds_);
-    wheelConnection_.Reset();
     // Nobody clamps a disabled camera, so it must not keep gliding.
     Freeze();
 }
@@ -57,42 +53,27 @@ bool MainCamera::CanTap() const {
     return settings_.canTapInGame.Value();
 }
 
-bool MainCamera::WheelNotches::OnEvent(const SDL_Event& event) {
-    if (event.type == SDL_MOUSEWHEEL) {
-        const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-        notches_ += event.wheel.preciseY * sign;
-    }
-    return false;
-}
-
-float MainCamera::WheelNotches::Take() {
-    return std::exchange(notches_, 0.0f);
-}
-
 void MainCamera::Update(double /*dt*/) {
-    const float wheelNotches = wheel_.Take();
-    // Headless runs have no input at all.
+    // An app without a view (a test of the camera's bounds) has no input.
     if (const auto* input = GetApp().Services().Find<engine::Input>()) {
-        ReadPointer(*input, wheelNotches);
+        ReadPointer(*input);
     }
 }
 
-void MainCamera::ReadPointer(const engine::Input& input, float wheelNotches) {
-    const bool held = input.PointerHeld();
-    // Kept up to date while taps are off too, so a press held through a
-    // dialog's closing never looks like a new one.
-    const bool pressed = held && !pointerWasHeld_;
-    pointerWasHeld_ = held;
+void MainCamera::ReadPointer(const engine::Input& input) {
     if (!CanTap()) {
         return;
     }
+    const bool held = input.PointerHeld();
     const engine::Vec2 at = input.PointerPosition();
-    if (pressed && !input.PressStartedOverUi()) {
+    // A press held through a dialog's closing was pressed in an earlier
+    // frame, so it never begins a pan.
+    if (input.PointerPressedThisFrame() && !input.PressStartedOverUi()) {
         BeginPan(at);
     }
     if (!startedPan_) {
         if (!held) {
-            Scroll(wheelNotches);
+            Scroll(input.WorldWheelThisFrame());
         }
         return;
     }

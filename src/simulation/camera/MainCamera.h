@@ -30,17 +30,14 @@
 // canvas units per second, turned into world units through the camera's
 // scale, so the feel does not depend on the window's size.
 //
-// Reading input. The press and its release are seen as changes of the
-// pointer's held state from frame to frame, and the wheel comes from its
-// events (through a sink asked after the input, which keeps the wheels that
-// scroll views take): Input's "this frame" polls carry the number of the
-// frame before the one whose Update reads them.
+// Reading input. Update polls the engine's input: a press this frame begins
+// a pan, the held pointer moves it, and the pointer no longer held ends it;
+// the wheel is the part of this frame's wheel that no scroll view took.
 #pragma once
 
 #include "base/Signal.h"
 #include "base/Subscription.h"
 #include "economy/KitchenLayout.h"
-#include "engine/app/EventSink.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineId.h"
 #include "engine/scene/Component.h"
@@ -102,18 +99,8 @@ class MainCamera final : public engine::Component {
     void Update(double dt) override;
 
   private:
-    // Wheel notches since the last Update, positive away from the player.
-    class WheelNotches final : public engine::EventSink {
-      public:
-        bool OnEvent(const SDL_Event& event) override;
-        float Take();
-
-      private:
-        float notches_ = 0.0f;
-    };
-
     bool CanTap() const;
-    void ReadPointer(const engine::Input& input, float wheelNotches);
+    void ReadPointer(const engine::Input& input);
     void BeginPan(engine::Vec2 at);
     void PanCamera(engine::Vec2 newPanPosition);
     void EndPan(engine::Vec2 newPanPosition);
@@ -132,9 +119,6 @@ class MainCamera final : public engine::Component {
     engine::Body& body_;
     HeightRange bounds_{};
 
-    WheelNotches wheel_;
-    Subscription wheelConnection_;
-    bool pointerWasHeld_ = false;
     // The press in progress, when it is the camera's.
     bool startedPan_ = false;
     // The press has become a drag and moves the camera.

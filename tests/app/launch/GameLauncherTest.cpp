@@ -33,6 +33,18 @@ class GameLauncherTest : public ::testing::Test {
         return RunGame(options, "9.9.9", out_, err_);
     }
 
+    // A bare headless run (one second: the loading screen is still up).
+    int RunBare() {
+        LaunchOptions options;
+        options.headless = true;
+        options.dataDir = folder_.Path() / "data";
+        return RunGame(options, "9.9.9", out_, err_);
+    }
+    void SaveEconomy(const std::string& json) {
+        std::filesystem::create_directories(folder_.Path() / "data");
+        std::ofstream(folder_.Path() / "data" / "economy.100.sa") << json;
+    }
+
     engine::testing::TempFolder folder_;
     std::ostringstream out_;
     std::ostringstream err_;
@@ -53,9 +65,30 @@ TEST_F(GameLauncherTest, GoodScriptEndsWithTheSummary) {
                            "Levels: market 1, delivery 1\n"),
               std::string::npos)
         << summary;
+    EXPECT_EQ(summary.find("Game:"), std::string::npos) << "the game had loaded: " << summary;
     EXPECT_TRUE(std::filesystem::file_size(folder_.Path() / "shot.png") > 1000);
     EXPECT_TRUE(std::filesystem::exists(folder_.Path() / "data" / "marlowgate.log"));
     EXPECT_TRUE(std::filesystem::exists(folder_.Path() / "data" / "economy.100.sa"));
+}
+
+TEST_F(GameLauncherTest, ARunEndingBeforeTheGameLoadedReportsTheSave) {
+    SaveEconomy(R"({"netWorth":{"value":"1000"},"SelectedWorldName":{"value":"Tokyo"}})");
+    ASSERT_EQ(RunBare(), 0) << err_.str();
+    const std::string summary = out_.str();
+    EXPECT_NE(summary.find("Scene: Loading\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("Cash: 1 K\nSuper cash: 0\nWorld: Tokyo\n"), std::string::npos)
+        << summary;
+    EXPECT_NE(summary.find("Game: not loaded yet; the figures above are the save's\n"),
+              std::string::npos)
+        << summary;
+}
+
+TEST_F(GameLauncherTest, ARunEndingBeforeTheGameLoadedWithoutASaveSaysSo) {
+    ASSERT_EQ(RunBare(), 0) << err_.str();
+    const std::string summary = out_.str();
+    EXPECT_EQ(summary.find("Cash:"), std::string::npos) << "no template figures: " << summary;
+    EXPECT_NE(summary.find("Game: not loaded yet, and there is no save\n"), std::string::npos)
+        << summary;
 }
 
 TEST_F(GameLauncherTest, FailedExpectationExitsOneWithExpectedAndFound) {
@@ -65,6 +98,13 @@ TEST_F(GameLauncherTest, FailedExpectationExitsOneWithExpectedAndFound) {
     EXPECT_EQ(err_.str(),
               "marlowgate: test.mgs:1: expect-text SceneLoader/LoadingScreen/Card/Progress/Percent "
               "\"50%\": expected text \"50%\", found \"0%\"\n");
+}
+
+TEST_F(GameLauncherTest, AStationBelowTheViewCannotBeTapped) {
+    EXPECT_EQ(RunScript("wait 4\ntap Workstation1\n"), kExitFailure);
+    EXPECT_EQ(err_.str(),
+              "marlowgate: test.mgs:2: tap Workstation1: expected a node on screen to "
+              "tap, found it off screen\n");
 }
 
 TEST_F(GameLauncherTest, MalformedScriptExitsTwoBeforeStarting) {

@@ -23,11 +23,13 @@ focus-gained
 set ads.fill noBid
 set support.mail "two words"
 quit
+drag MainCamera -12.5 300
+expect-gone Main/Dialog
 )",
                                     "first.mgs");
     ASSERT_TRUE(parsed) << parsed.Message();
     const auto& commands = parsed.Value();
-    ASSERT_EQ(commands.size(), 14u);
+    ASSERT_EQ(commands.size(), 16u);
 
     EXPECT_EQ(std::get<TapCommand>(commands[0].action).path, "Main/Workstation0/Buy");
     EXPECT_EQ(commands[0].line, 2);
@@ -53,6 +55,11 @@ quit
     EXPECT_TRUE(quoted.quoted);
     EXPECT_TRUE(std::holds_alternative<QuitCommand>(commands[13].action));
     EXPECT_EQ(commands[13].line, 15);
+    const auto& drag = std::get<DragCommand>(commands[14].action);
+    EXPECT_EQ(drag.path, "MainCamera");
+    EXPECT_FLOAT_EQ(drag.dx, -12.5f);
+    EXPECT_FLOAT_EQ(drag.dy, 300.0f);
+    EXPECT_EQ(std::get<ExpectGoneCommand>(commands[15].action).path, "Main/Dialog");
 }
 
 TEST(ScriptParser, EmptyTextAndCommentsAreNoCommands) {
@@ -77,6 +84,14 @@ TEST(ScriptParser, MalformedLinesNameFileLineAndReason) {
         {"wait inf", "'inf' is not a number of seconds"},
         {"wait 1e9", "cannot wait more than 1000000 seconds"},
         {"advance-clock", "expected 'advance-clock SECONDS'"},
+        // The wall clock cannot hold such jumps; one bound for every seconds argument.
+        {"advance-clock 1e300", "cannot move the clock by more than 1000000 seconds at a time"},
+        {"advance-clock -1000001", "cannot move the clock by more than 1000000 seconds at a time"},
+        {"advance-clock \"60\"", "'60' is not a number of seconds"},
+        {"drag Main/List 0", "expected 'drag PATH DX DY'"},
+        {"drag Main/List up 10", "'up' is not a distance in canvas units"},
+        {"drag Main/List 0 nan", "'nan' is not a distance in canvas units"},
+        {"expect-gone", "expected 'expect-gone PATH'"},
         {"expect-text Main/Count Taps", "expected 'expect-text PATH \"TEXT\"'"},
         {"expect-text Main/Count \"Taps", "a quoted text is not closed"},
         {"expect-visible", "expected 'expect-visible PATH'"},

@@ -37,18 +37,38 @@ class Recorder : public engine::Component {
     void OnApplicationQuit() override { calls.push_back("quit"); }
 };
 
-// Places nodes at fixed points and reads Label texts; a press and release at
-// a node's point counts as a tap of that node and bumps its label.
+// One mouse event as the probe saw it, with the frame it was delivered to.
+struct SeenEvent {
+    engine::EventType type;
+    engine::Vec2 at;
+    bool held;
+    std::uint64_t frame;
+    bool operator==(const SeenEvent&) const = default;
+};
+
+// Places nodes at fixed points (window and canvas points are the same here)
+// and reads Label texts; a press and release at a node's point counts as a
+// tap of that node and bumps its label. Every mouse event is kept.
 class TinyProbe final : public ScriptProbe, public engine::EventSink {
   public:
-    std::map<const engine::Node*, SDL_FPoint> places;
+    explicit TinyProbe(const engine::App& app) : app_(app) {}
+
+    std::map<const engine::Node*, engine::Vec2> places;
     std::vector<std::string> screenshots;
+    std::vector<SeenEvent> events;
     engine::Node* pressed = nullptr;
 
-    std::optional<SDL_FPoint> TapPoint(const engine::Node& node) override {
+    Result<engine::Vec2> TapPoint(const engine::Node& node) override {
         const auto it = places.find(&node);
-        return it == places.end() ? std::nullopt : std::optional(it->second);
+        if (it == places.end()) {
+            return Status::Failure("the node has no place on screen to tap");
+        }
+        return it->second;
     }
+    bool OnScreen(engine::Vec2 canvas) override {
+        return canvas.x >= 0 && canvas.x <= 720 && canvas.y >= 0 && canvas.y <= 1280;
+    }
+    engine::Vec2 ToWindow(engine::Vec2 canvas) override { return canvas; }
     std::optional<std::string> TextOf(const engine::Node& node) override {
         const auto* label = node.GetComponent<Label>();
         return label ? std::optional(label->text) : std::nullopt;
@@ -61,17 +81,19 @@ class TinyProbe final : public ScriptProbe, public engine::EventSink {
         screenshots.push_back(file.string());
         return Status::Ok();
     }
-    bool OnEvent(const SDL_Event& event) override {
-        if (event.type != SDL_MOUSEBUTTONDOWN && event.type != SDL_MOUSEBUTTONUP) {
+    bool OnEvent(const engine::Event& event) override {
+        using engine::EventType;
+        events.push_back({event.type, event.position, event.leftHeld, app_.InputFrame()});
+        if (event.type != EventType::MouseDown && event.type != EventType::MouseUp) {
             return false;
         }
         engine::Node* hit = nullptr;
         for (const auto& [node, point] : places) {
-            if (point.x == event.button.x && point.y == event.button.y) {
+            if (point.x == event.position.x && point.y == event.position.y) {
                 hit = const_cast<engine::Node*>(node);
             }
         }
-        if (event.type == SDL_MOUSEBUTTONDOWN) {
+        if (event.type == EventType::MouseDown) {
             pressed = hit;
         } else if (hit != nullptr && hit == pressed) {
             auto* label = hit->GetComponent<Label>();
@@ -81,12 +103,13 @@ class TinyProbe final : public ScriptProbe, public engine::EventSink {
     }
 
   private:
+    const engine::App& app_;
     int taps = 0;
 };
 
 class ScriptRunnerTest : public ::testing::Test {
   protected:
-    ScriptRunnerTest() : clock_(kStart, hours{0}), driver_(app_, clock_) {
+    ScriptRunnerTest() : clock_(kStart, hours{0}), driver_(app_, clock_), probe_(app_) {
         app_.Scenes().Register("Tiny", [](engine::SceneBuilder& builder) {
             auto& panel = builder.GetScene().CreateNode("Panel");
             panel.AddComponent<Recorder>();
@@ -128,8 +151,9 @@ tap Panel/Button
 expect-text Panel/Button "Taps: 2"
 expect-visible Panel/Button
 expect-hidden Panel/Hidden
-expect-hidden Panel/NeverThere
 expect-hidden Panel/Faded
+expect-gone Panel/NeverThere
+expect-gone Stray
 wait 1
 screenshot after.png
 )");
@@ -195,6 +219,16 @@ TEST_F(ScriptRunnerTest, FailuresSayWhatWasExpectedAndFound) {
         {"expect-hidden Panel/Button", "expected hidden, found it visible"},
         {"expect-hidden Panle/Dialog",
          "expected hidden, found no node 'Panle' under 'the scene root' (it has: Panel)"},
+        // A mistyped last name is not a hidden node.
+        {"expect-hidden Panel/Hiden",
+         "expected hidden, found no node 'Hiden' under 'Panel' (it has: Button, Hidden, Faded)"},
+        {"expect-gone Panel/Hidden", "expected gone, found it there"},
+        {"expect-gone Panle/Dialog",
+         "expected gone, found no node 'Panle' under 'the scene root' (it has: Panel)"},
+        {"drag Panel/Hidden 0 10", "expected a visible node to drag, found it hidden"},
+        {"drag Panel/Button 0 1000",
+         "expected a drag that ends on screen, found it ending at "
+         "(120, 1340)"},
         {"tap Panel/Hidden", "expected a visible node to tap, found it hidden"},
         {"tap Panel", "the node has no place on screen to tap"},
     };
@@ -211,6 +245,25 @@ TEST_F(ScriptRunnerTest, TapWhilePausedIsRefused) {
     const auto outcome = Run("pause\ntap Panel/Button\n");
     EXPECT_EQ(outcome.message,
               "tiny.mgs:2: tap Panel/Button: cannot tap while the game is paused (resume first)");
+}
+
+TEST_F(ScriptRunnerTest, DragPressesMovesAFrameApartAndReleasesAtTheEnd) {
+    const auto outcome = Run("drag Panel/Button 40 -80\n");
+    ASSERT_EQ(outcome.end, ScriptOutcome::End::Finished) << outcome.message;
+    using engine::EventType;
+    // One frame each: the press in the first, the moves in the next ones.
+    std::vector<SeenEvent> expected = {{EventType::MouseMotion, {120, 340}, false, 1},
+                                       {EventType::MouseDown, {120, 340}, false, 1}};
+    for (int step = 1; step <= ScriptRunner::kDragFrames; ++step) {
+        const float share = static_cast<float>(step) / ScriptRunner::kDragFrames;
+        expected.push_back({EventType::MouseMotion,
+                            {120 + 40 * share, 340 - 80 * share},
+                            true,
+                            static_cast<std::uint64_t>(step) + 1});
+    }
+    expected.push_back({EventType::MouseUp, {160, 260}, false, ScriptRunner::kDragFrames + 2u});
+    EXPECT_EQ(probe_.events, expected);
+    EXPECT_EQ(Recorded().updates, ScriptRunner::kDragFrames + 2);
 }
 
 }  // namespace

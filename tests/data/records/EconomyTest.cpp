@@ -1,5 +1,6 @@
 #include "data/amounts/BigDouble.h"
 #include "data/records/Economy.h"
+#include "support/RecordBuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,7 @@ namespace mg {
 namespace {
 
 std::shared_ptr<WorldData> NamedWorld(const std::string& name) {
-    auto world = WorldData::CreateEmptyWorldData();
-    world->WorldName = name;
-    return world;
+    return test::BuildWorld(name);
 }
 
 TEST(EconomyTest, CanPurchaseComparesAmountsNumerically) {

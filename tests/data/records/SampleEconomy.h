@@ -11,6 +11,8 @@
 #include "data/records/Economy.h"
 #include "data/records/GameSettings.h"
 #include "data/records/Workstations.h"
+// Relative, so the records benchmark finds it without the tests' include path.
+#include "../../support/RecordBuilders.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,57 +23,55 @@ namespace mg::test {
 
 inline std::shared_ptr<ChefData> SampleChef(std::string name, mg::ChefType type,
                                             std::int32_t tier) {
-    auto chef = std::make_shared<ChefData>();
-    chef->Name = std::move(name);
-    chef->FirstGeneratorReduceFactor = BigDouble(0.85);
-    chef->SecondGeneratorIncreaseFactor = BigDouble(1.25);
-    chef->WorkTimeReducer = 0.3f;
-    chef->tier = tier;
-    chef->ChefType = type;
-    chef->Sex = tier % 2 == 0 ? mg::Sex::Female : mg::Sex::Male;
-    return chef;
+    return BuildChef({.Name = std::move(name),
+                      .FirstGeneratorReduceFactor = BigDouble(0.85),
+                      .SecondGeneratorIncreaseFactor = BigDouble(1.25),
+                      .WorkTimeReducer = 0.3f,
+                      .tier = tier,
+                      .ChefType = type,
+                      .Sex = tier % 2 == 0 ? mg::Sex::Female : mg::Sex::Male});
 }
 
 inline std::shared_ptr<WorkstationData> SampleWorkstation(int index, std::string dish) {
-    auto station = std::make_shared<WorkstationData>();
-    station->level = index == 0 ? 25 : index;
-    station->baseCost = BigDouble(4.0 * (index + 1), index * 2).ToString();
-    station->firstGenCostBaseRate = "1";
-    station->firstGenCostMultiplier = "1.07";
-    station->secondGenProductionRateBase = BigDouble(1.5, index).ToString();
-    station->secondGenProductionMultiplier = "1.15";
-    station->ingredient = "ingredient " + std::to_string(index);
-    station->stationName = std::move(dish);
-    station->isActive.Set(index < 4);
-    station->firstGenAmount = index == 1 ? "1.5E+25" : "12";
-    station->secondGenAmount = index == 2 ? "3.2E+1000" : "0.1";
-    station->workTime = 2.0f + 0.1f * static_cast<float>(index);
-    station->levelCostRate = 1.07f + 0.01f * static_cast<float>(index % 8);
-    station->unlockWorkstationMinutes = static_cast<float>(index) * 7.5f;
+    const bool staffed = index % 2 == 0;
+    auto station = BuildStation(
+        {.stationName = dish,
+         .level = index == 0 ? 25 : index,
+         .isActive = index < 4,
+         .baseCost = BigDouble(4.0 * (index + 1), index * 2).ToString(),
+         .levelCostRate = 1.07f + 0.01f * static_cast<float>(index % 8),
+         .firstGenCostBaseRate = "1",
+         .firstGenCostMultiplier = "1.07",
+         .secondGenProductionRateBase = BigDouble(1.5, index).ToString(),
+         .secondGenProductionMultiplier = "1.15",
+         .workTime = 2.0f + 0.1f * static_cast<float>(index),
+         .ingredient = "ingredient " + std::to_string(index),
+         .unlockWorkstationMinutes = static_cast<float>(index) * 7.5f,
+         .firstGenAmount = index == 1 ? "1.5E+25" : "12",
+         .secondGenAmount = index == 2 ? "3.2E+1000" : "0.1",
+         .Unlockable = index == 3 ? "adboosts" : "",
+         .chef = staffed ? SampleChef("Chef " + std::to_string(index), mg::ChefType::CookSpeed, 1)
+                         : std::make_shared<ChefData>()});
     station->unlockEndTime.Set(index == 4 ? "-8584447329021358080" : "");
     station->chefUpdated.Set(false);
     station->workstationUpdated.Set(index % 3 == 0);
-    station->chef = index % 2 == 0
-                        ? SampleChef("Chef " + std::to_string(index), mg::ChefType::CookSpeed, 1)
-                        : std::make_shared<ChefData>();
-    station->chef->AssignedStation = index % 2 == 0 ? station->stationName : "";
-    station->Unlockable = index == 3 ? "adboosts" : "";
+    station->chef->AssignedStation = staffed ? dish : "";
     return station;
 }
 
 template <class Stats>
 std::shared_ptr<Stats> SampleStats(std::int32_t level) {
     auto stats = std::make_shared<Stats>();
-    stats->level = level;
-    stats->baseCost = "150";
-    stats->growthRate = "1.12";
-    stats->baseProductionValue = "20";
-    stats->productionMultiplier = "1.1";
+    SetCrew(*stats, {.level = level,
+                     .baseCost = "150",
+                     .growthRate = "1.12",
+                     .baseProductionValue = "20",
+                     .productionMultiplier = "1.1",
+                     .workersUnlockCurve = std::vector<std::int32_t>{1, 5, 10, 25, 50, 100}});
     stats->workerMoveSpeed = 1.7f;
     stats->workerWorkDuration = 0.45f;
     stats->workerAnimationSpeed = 1.3333334f;
     stats->workerCount = 3;
-    stats->workersUnlockCurve = {1, 5, 10, 25, 50, 100};
     stats->idleEnabled.Set(level > 10);
     return stats;
 }
@@ -92,8 +92,7 @@ inline std::shared_ptr<WorkerSpeedCurveData> SampleSpeedCurve() {
 inline std::shared_ptr<WorldData> SampleWorld(std::string name,
                                               const std::vector<std::string>& dishes,
                                               bool unlocked) {
-    auto world = WorldData::CreateEmptyWorldData();
-    world->WorldName = std::move(name);
+    auto world = BuildWorld(std::move(name));
     world->UnlockedWorld.Set(unlocked);
     world->UnlockCost = unlocked ? "0" : "2.5E+9";
     for (int i = 0; i < 3; ++i) {

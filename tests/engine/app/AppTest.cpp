@@ -95,20 +95,17 @@ TEST(AppTest, WindowAndAppEventsBecomeLifecycleCalls) {
     CallLog log;  // outlives the app, whose teardown still logs
     App app{test::kInjectedEventsOnly};
     app.ActiveScene().CreateNode("A").AddComponent<LifecycleRecorder>(log, "a");
-    const auto window = [](Uint8 what) {
-        SDL_Event e{};
-        e.type = SDL_WINDOWEVENT;
-        e.window.event = what;
+    const auto event = [](EventType type) {
+        Event e;
+        e.type = type;
         return e;
     };
-    app.InjectEvent(window(SDL_WINDOWEVENT_FOCUS_LOST));
-    app.InjectEvent(window(SDL_WINDOWEVENT_MINIMIZED));
+    app.InjectEvent(event(EventType::FocusLost));
+    app.InjectEvent(event(EventType::Minimized));
     app.Step(0.005);
     EXPECT_TRUE(app.IsPaused());
-    app.InjectEvent(window(SDL_WINDOWEVENT_RESTORED));
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    app.InjectEvent(quit);
+    app.InjectEvent(event(EventType::Restored));
+    app.InjectEvent(event(EventType::Quit));
     app.Step(0.005);
     EXPECT_THAT(log, ElementsAre("a.Awake", "a.OnEnable", "a.Blur", "a.Pause", "a.Unpause",
                                  "a.Focus", "a.Quit", "a.Start", "a.Update"));
@@ -121,7 +118,7 @@ TEST(AppTest, EventSinksAreAskedByPriorityUntilOneConsumes) {
         std::vector<std::string>* seen;
         Sink(std::string n, bool c, std::vector<std::string>* s)
             : name(std::move(n)), consume(c), seen(s) {}
-        bool OnEvent(const SDL_Event&) override {
+        bool OnEvent(const Event&) override {
             seen->push_back(name);
             return consume;
         }
@@ -134,8 +131,8 @@ TEST(AppTest, EventSinksAreAskedByPriorityUntilOneConsumes) {
     Subscription w = app.AddEventSink(world, 0);
     Subscription u = app.AddEventSink(ui, 10);
     Subscription d = app.AddEventSink(dialog, 10);
-    SDL_Event tap{};
-    tap.type = SDL_MOUSEBUTTONDOWN;
+    Event tap;
+    tap.type = EventType::MouseDown;
 
     app.InjectEvent(tap);
     EXPECT_TRUE(seen.empty());  // delivered in the next frame's event phase

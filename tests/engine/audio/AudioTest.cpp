@@ -1,8 +1,18 @@
 // The engine's audio plays whatever clip table it is given; these tests use
 // one of their own: a second of tone as the music, a short tick as an effect.
 #include "engine/audio/Audio.h"
+#include "engine/system/LogCapture.h"
+#include "engine/system/TempFolder.h"
 
+#include <SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include <cmath>
 
@@ -79,6 +89,73 @@ TEST(AudioHandOverTest, MusicPausedBeforeTheClipsExistStaysPaused) {
     audio.Resume("music");
     EXPECT_FALSE(audio.IsPaused("music"));
     EXPECT_TRUE(audio.IsPlaying("music"));
+}
+
+// What the process writes to its stderr while it lives, read by Text().
+class StderrCapture {
+  public:
+    explicit StderrCapture(const std::filesystem::path& file) : file_(file) {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int target = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(target, STDERR_FILENO);
+        ::close(target);
+    }
+    ~StderrCapture() { Restore(); }
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+
+    std::string Text() {
+        Restore();
+        std::ifstream in(file_);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+  private:
+    void Restore() {
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+            saved_ = -1;
+        }
+    }
+    std::filesystem::path file_;
+    int saved_ = -1;
+};
+
+// ALSA, the first driver SDL tries here, reports a failed open on stderr by
+// itself; on a machine without a sound card the game's one line is all that
+// may show. (With a card the device opens and there is nothing to say.)
+TEST(AudioProbeTest, NoSoundDeviceIsOneLineOfTheGamesOwn) {
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = before != nullptr ? before : "";
+    ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+    testing::TempFolder folder;
+    LogCapture log;
+    std::string written;
+    bool opened = false;
+    {
+        StderrCapture capture(folder.Path() / "stderr.txt");
+        Audio audio;
+        opened = audio.HasDevice();
+        written = capture.Text();
+    }
+    if (before != nullptr) {
+        ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    } else {
+        ::unsetenv("SDL_AUDIODRIVER");
+    }
+    EXPECT_EQ(written.find("ALSA lib"), std::string::npos) << written;
+    if (!opened) {
+        std::size_t soundOff = 0;
+        for (const LogLine& line : log.Lines()) {
+            soundOff += line.message.starts_with("Sound is off") ? 1 : 0;
+        }
+        EXPECT_EQ(soundOff, 1u);
+    }
 }
 
 }  // namespace

@@ -81,16 +81,16 @@ TEST_F(TapTest, APressThatMovesIsADragNotATap) {
     int taps = 0;
     Build([&](Scene& scene) { AddButton(AddCanvas(scene), "Buy", taps); });
 
-    Inject(SDL_MOUSEBUTTONDOWN, {340, 640});
-    Inject(SDL_MOUSEMOTION, {340 + Input::kDragThreshold + 10, 640});
-    Inject(SDL_MOUSEBUTTONUP, {340, 640});  // back inside: still a drag
+    Inject(EventType::MouseDown, {340, 640});
+    Inject(EventType::MouseMotion, {340 + Input::kDragThreshold + 10, 640});
+    Inject(EventType::MouseUp, {340, 640});  // back inside: still a drag
     app_.Step(0.02);
     EXPECT_EQ(taps, 0);
 
     // A wobble inside the threshold stays a tap.
-    Inject(SDL_MOUSEBUTTONDOWN, {360, 640});
-    Inject(SDL_MOUSEMOTION, {365, 643});
-    Inject(SDL_MOUSEBUTTONUP, {365, 643});
+    Inject(EventType::MouseDown, {360, 640});
+    Inject(EventType::MouseMotion, {365, 643});
+    Inject(EventType::MouseUp, {365, 643});
     app_.Step(0.02);
     EXPECT_EQ(taps, 1);
 }
@@ -114,10 +114,10 @@ TEST_F(TapTest, DraggingAListScrollsItInsteadOfTappingItsButtons) {
     TapAt({360, 640});  // the row sits at the list's centre
     EXPECT_EQ(taps, 1);
 
-    Inject(SDL_MOUSEBUTTONDOWN, {360, 640});
-    Inject(SDL_MOUSEMOTION, {360, 700});
-    Inject(SDL_MOUSEMOTION, {360, 760});
-    Inject(SDL_MOUSEBUTTONUP, {360, 760});
+    Inject(EventType::MouseDown, {360, 640});
+    Inject(EventType::MouseMotion, {360, 700});
+    Inject(EventType::MouseMotion, {360, 760});
+    Inject(EventType::MouseUp, {360, 760});
     app_.Step(0.02);
     EXPECT_EQ(taps, 1);
     EXPECT_NEAR(scroll->Offset(), 120.0f, 25.0f);  // plus a little glide
@@ -162,8 +162,8 @@ TEST_F(TapTest, WorldTapAreasAreTappedThroughTheCameraUnlessUiCoversThem) {
 namespace mg::engine {
 namespace {
 
-SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
-    return FingerEvent(type, finger, SDL_FPoint{x, y});
+Event Finger(EventType type, std::int64_t finger, float x, float y) {
+    return FingerEvent(type, finger, Vec2{x, y});
 }
 
 TEST_F(TapTest, OneFingerTapsAndASecondFingerCancelsTheTap) {
@@ -171,26 +171,26 @@ TEST_F(TapTest, OneFingerTapsAndASecondFingerCancelsTheTap) {
     Build([&](Scene& scene) { AddButton(AddCanvas(scene), "Buy", taps); });
 
     // The button is at the screen's centre: (0.5, 0.5) of the window.
-    app_.InjectEvent(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f));
-    app_.InjectEvent(Finger(SDL_FINGERUP, 7, 0.5f, 0.5f));
+    app_.InjectEvent(Finger(EventType::FingerDown, 7, 0.5f, 0.5f));
+    app_.InjectEvent(Finger(EventType::FingerUp, 7, 0.5f, 0.5f));
     app_.Step(0.02);
     EXPECT_EQ(taps, 1);
 
-    app_.InjectEvent(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f));
+    app_.InjectEvent(Finger(EventType::FingerDown, 7, 0.5f, 0.5f));
     app_.Step(0.02);
     EXPECT_EQ(view_->GetInput().TouchCount(), 1);
-    app_.InjectEvent(Finger(SDL_FINGERDOWN, 8, 0.52f, 0.5f));
+    app_.InjectEvent(Finger(EventType::FingerDown, 8, 0.52f, 0.5f));
     app_.Step(0.02);
     EXPECT_EQ(view_->GetInput().TouchCount(), 2);
-    app_.InjectEvent(Finger(SDL_FINGERUP, 8, 0.52f, 0.5f));
-    app_.InjectEvent(Finger(SDL_FINGERUP, 7, 0.5f, 0.5f));
+    app_.InjectEvent(Finger(EventType::FingerUp, 8, 0.52f, 0.5f));
+    app_.InjectEvent(Finger(EventType::FingerUp, 7, 0.5f, 0.5f));
     app_.Step(0.02);
     EXPECT_EQ(taps, 1);
 }
 
 TEST_F(TapTest, EscapeAnnouncesBackAndIsConsumedOnlyWhenSomeoneListens) {
     Build([](Scene&) {});
-    const SDL_Event escape = KeyDownEvent(SDLK_ESCAPE);
+    const Event escape = BackKeyEvent();
     Input& input = view_->GetInput();
     EXPECT_FALSE(input.OnEvent(escape));
 
@@ -208,8 +208,8 @@ TEST_F(TapTest, EscapeAnnouncesBackAndIsConsumedOnlyWhenSomeoneListens) {
 namespace mg::engine {
 namespace {
 
-SDL_Event Motion(Sint32 x, Sint32 y, Uint32 ms) {
-    return MouseMotionEvent(SDL_FPoint{static_cast<float>(x), static_cast<float>(y)}, true, ms);
+Event Motion(float x, float y, std::uint64_t ms) {
+    return MouseMotionEvent(Vec2{x, y}, true, ms);
 }
 
 TEST_F(TapTest, PressedButtonShrinksAndEasesBackAfterRelease) {
@@ -217,12 +217,12 @@ TEST_F(TapTest, PressedButtonShrinksAndEasesBackAfterRelease) {
     Button* button = nullptr;
     Build([&](Scene& scene) { button = &AddButton(AddCanvas(scene), "Buy", taps); });
 
-    Inject(SDL_MOUSEBUTTONDOWN, {360, 640});
+    Inject(EventType::MouseDown, {360, 640});
     app_.Step(0.02, 15);
     EXPECT_TRUE(button->IsPressed());
     EXPECT_NEAR(button->VisualScale(), Button::kPressedScale, 0.005f);
 
-    Inject(SDL_MOUSEBUTTONUP, {360, 640});
+    Inject(EventType::MouseUp, {360, 640});
     app_.Step(0.02);
     const float easing = button->VisualScale();
     EXPECT_GT(easing, Button::kPressedScale);
@@ -244,10 +244,8 @@ TEST_F(TapTest, AFlickedListGlidesOnAndComesToRest) {
 
     // 450×800 window: a window pixel is 1.6 canvas units. An upward flick of
     // 60 window pixels within 40 ms.
-    SDL_Event down = MouseButtonEvent(SDL_MOUSEBUTTONDOWN, {225, 500});
-    down.button.timestamp = 1000;
-    SDL_Event up = MouseButtonEvent(SDL_MOUSEBUTTONUP, {225, 440});
-    up.button.timestamp = 1040;
+    const Event down = MouseButtonEvent(EventType::MouseDown, {225, 500}, 1000);
+    const Event up = MouseButtonEvent(EventType::MouseUp, {225, 440}, 1040);
     app_.InjectEvent(down);
     app_.InjectEvent(Motion(225, 470, 1016));
     app_.InjectEvent(Motion(225, 440, 1032));

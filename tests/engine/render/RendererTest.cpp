@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -23,7 +24,8 @@ TEST(RendererTest, OffscreenFrameIsSavedAsPngOfTheOutputSize) {
     // A rounded panel in the canvas centre: its middle is filled, the canvas
     // corner keeps the background.
     renderer->FillRoundedRect(RectF{160, 440, 400, 400}, 60.0f, Color::FromHex(0xFF0000));
-    const auto path = std::filesystem::temp_directory_path() / "mg-renderer-test.png";
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("mg-renderer-test-" + std::to_string(::getpid()) + ".png");
     std::string error;
     ASSERT_TRUE(renderer->SavePng(path.string(), &error)) << error;
     renderer->EndFrame();
@@ -58,7 +60,8 @@ TEST(RendererTest, TheBarsBesideTheCanvasTakeTheLetterboxColour) {
     auto renderer = Renderer::CreateOffscreen(1000, 800);
     renderer->SetLetterboxColour(Color::FromHex(0x0000FF));
     renderer->BeginFrame(kCream);
-    const auto path = std::filesystem::temp_directory_path() / "mg-renderer-letterbox.png";
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("mg-renderer-letterbox-" + std::to_string(::getpid()) + ".png");
     std::string error;
     ASSERT_TRUE(renderer->SavePng(path.string(), &error)) << error;
     renderer->EndFrame();

@@ -8,6 +8,7 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -56,7 +57,8 @@ TEST_F(SceneRendererTest, FrameShowsWorldUnderUiAndIsSavedBeforePresenting) {
     });
     slider->SetValue(0.5f);
 
-    const auto path = std::filesystem::temp_directory_path() / "mg-scene-renderer.png";
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("mg-scene-renderer-" + std::to_string(::getpid()) + ".png");
     std::string error = "not called";
     view_->GetSceneRenderer().RequestScreenshot(
         path.string(), [&](bool saved, const std::string& why) { error = saved ? "" : why; });

@@ -2,6 +2,7 @@
 #include "engine/resources/ResourceError.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -12,7 +13,7 @@ class DataResourcesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         root_ = std::filesystem::temp_directory_path() /
-                ("mg-data-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                ("mg-data-" + std::to_string(::getpid()) + "-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(root_ / "data");
     }

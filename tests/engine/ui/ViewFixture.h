@@ -1,6 +1,6 @@
 // A running app with an off-screen game view and one scene built by the test:
-// taps are real SDL mouse events injected into the app, so they take the same
-// path as a player's clicks and a script's taps.
+// taps are mouse events injected into the app, so they take the same path as
+// a player's clicks and a script's taps.
 #pragma once
 
 #include "engine/app/App.h"
@@ -55,15 +55,20 @@ class ViewFixture : public ::testing::Test {
         return node;
     }
 
-    void Inject(Uint32 type, Vec2 canvas) {
+    // The window point (pixels, y down) of a canvas point (y up).
+    Vec2 WindowPoint(Vec2 canvas) const {
         const SDL_FPoint window = view_->GetRenderer().CanvasToWindow(
             SDL_FPoint{canvas.x, Renderer::kCanvasHeight - canvas.y});
-        app_.InjectEvent(type == SDL_MOUSEMOTION ? MouseMotionEvent(window, true)
-                                                 : MouseButtonEvent(type, window));
+        return Vec2{window.x, window.y};
+    }
+    void Inject(EventType type, Vec2 canvas) {
+        const Vec2 window = WindowPoint(canvas);
+        app_.InjectEvent(type == EventType::MouseMotion ? MouseMotionEvent(window, true)
+                                                        : MouseButtonEvent(type, window));
     }
     void TapAt(Vec2 canvas) {
-        Inject(SDL_MOUSEBUTTONDOWN, canvas);
-        Inject(SDL_MOUSEBUTTONUP, canvas);
+        Inject(EventType::MouseDown, canvas);
+        Inject(EventType::MouseUp, canvas);
         app_.Step(0.02);
     }
 

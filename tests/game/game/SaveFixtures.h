@@ -8,6 +8,7 @@
 #include "game/validation/ValidationFixtures.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -19,8 +20,9 @@ class TempDataFolder {
   public:
     TempDataFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                ("mg-" + std::string(info->test_suite_name()) + "-" + info->name());
+        path_ =
+            std::filesystem::temp_directory_path() / ("mg-" + std::to_string(::getpid()) + "-" +
+                                                      info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(path_);
         storage_ = std::make_unique<engine::Storage>(engine::Storage::Open(path_).Value());
     }

@@ -159,6 +159,36 @@ TEST_F(DataValidationTest, UnreadableSavedAmountsAreMendedAndLoggedBeforeAnyForm
     EXPECT_EQ(log.Messages().size(), lines.size()) << "the readable texts are not mentioned";
 }
 
+TEST_F(DataValidationTest, ASelectedWorldThatIsNoKnownCityFallsBackToNewYork) {
+    struct Case {
+        const char* saved;
+        const char* selected;
+        bool logged;
+    };
+    for (const auto& [saved, selected, logged] : {
+             Case{"Atlantis", "New York", true},
+             // Worlds are found by their exact name.
+             Case{"tokyo", "New York", true},
+             Case{"Tokyo", "Tokyo", false},
+             // A save from before worlds: migration selects New York.
+             Case{"", "", false},
+         }) {
+        SCOPED_TRACE(saved);
+        ReadJsonInto(ToJson(t_.economy), economy_);
+        economy_.AllWorlds[1]->UnlockedWorld.Set(true);
+        economy_.SelectedWorldName.Set(saved);
+        engine::LogCapture log;
+        Validate();
+        EXPECT_EQ(economy_.SelectedWorldName.Value(), selected);
+        EXPECT_EQ(log.Contains(std::string("(ZORVIKGames) Selected world \"") + saved +
+                               "\" is not a known city; New York is selected instead"),
+                  logged);
+        // The player's worlds are left as they were.
+        ASSERT_EQ(economy_.AllWorlds.size(), 3u);
+        EXPECT_TRUE(economy_.AllWorlds[1]->UnlockedWorld.Value());
+    }
+}
+
 TEST_F(DataValidationTest, ANewGameGetsAFirstChefWorkingAtTheFirstStation) {
     ASSERT_TRUE(economy_.chefDatas.empty());
     Validate();

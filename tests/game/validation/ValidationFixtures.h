@@ -9,6 +9,7 @@
 #include "data/records/ChefDataTruthList.h"
 #include "data/records/Economy.h"
 #include "data/records/Workstations.h"
+#include "support/RecordBuilders.h"
 
 #include <memory>
 #include <string>
@@ -17,55 +18,51 @@ namespace mg::testing {
 
 inline std::shared_ptr<WorkstationData> TruthStation(const std::string& name, int level,
                                                      bool active, const std::string& cost) {
-    auto s = std::make_shared<WorkstationData>();
-    s->level = level;
-    s->baseCost = cost;
-    s->firstGenCostBaseRate = "1";
-    s->firstGenCostMultiplier = "1.1";
-    s->secondGenProductionRateBase = "2";
-    s->secondGenProductionMultiplier = "1.2";
-    s->ingredient = name + " ingredient";
-    s->stationName = name;
-    s->isActive.Set(active);
-    s->firstGenAmount = "0";
-    s->secondGenAmount = "0";
-    s->workTime = 3.0f;
-    s->levelCostRate = 1.1f;
-    s->unlockWorkstationMinutes = 5.0f;
-    s->chef = std::make_shared<ChefData>();
-    return s;
+    return test::BuildStation({.stationName = name,
+                               .level = level,
+                               .isActive = active,
+                               .baseCost = cost,
+                               .levelCostRate = 1.1f,
+                               .firstGenCostBaseRate = "1",
+                               .firstGenCostMultiplier = "1.1",
+                               .secondGenProductionRateBase = "2",
+                               .secondGenProductionMultiplier = "1.2",
+                               .workTime = 3.0f,
+                               .ingredient = name + " ingredient",
+                               .unlockWorkstationMinutes = 5.0f,
+                               .firstGenAmount = "0",
+                               .secondGenAmount = "0",
+                               .chef = std::make_shared<ChefData>()});
 }
 
 inline std::shared_ptr<ChefData> Chef(const std::string& name, ChefType type, Sex sex, int tier) {
-    auto c = std::make_shared<ChefData>();
-    c->Name = name;
-    c->ChefType = type;
-    c->Sex = sex;
-    c->tier = tier;
-    c->WorkTimeReducer = 0.5f * static_cast<float>(tier);
-    c->FirstGeneratorReduceFactor = BigDouble(0.9);
-    c->SecondGeneratorIncreaseFactor = BigDouble(1.0 + tier);
-    return c;
+    return test::BuildChef({.Name = name,
+                            .FirstGeneratorReduceFactor = BigDouble(0.9),
+                            .SecondGeneratorIncreaseFactor = BigDouble(1.0 + tier),
+                            .WorkTimeReducer = 0.5f * static_cast<float>(tier),
+                            .tier = tier,
+                            .ChefType = type,
+                            .Sex = sex});
 }
 
 template <class Market, class Delivery>
 void FillStationStats(Market& market, Delivery& delivery) {
-    market.baseCost = "100";
-    market.growthRate = "1.1";
-    market.baseProductionValue = "10";
-    market.productionMultiplier = "1.05";
-    market.workersUnlockCurve = {10, 25};
-    delivery.baseCost = "120";
-    delivery.growthRate = "1.12";
-    delivery.baseProductionValue = "12";
-    delivery.productionMultiplier = "1.06";
-    delivery.workersUnlockCurve = {12, 30};
+    test::SetCrew(market, {.baseCost = "100",
+                           .growthRate = "1.1",
+                           .baseProductionValue = "10",
+                           .productionMultiplier = "1.05",
+                           .workersUnlockCurve = std::vector<std::int32_t>{10, 25}});
+    test::SetCrew(delivery, {.baseCost = "120",
+                             .growthRate = "1.12",
+                             .baseProductionValue = "12",
+                             .productionMultiplier = "1.06",
+                             .workersUnlockCurve = std::vector<std::int32_t>{12, 30}});
 }
 
 inline std::shared_ptr<WorldData> TruthWorld(const std::string& name, const std::string& price,
                                              const std::string& prefix) {
-    auto w = WorldData::CreateEmptyWorldData();
-    w->WorldName = name;
+    auto w = test::BuildWorld(name, {TruthStation(prefix + " one", 1, true, "5"),
+                                     TruthStation(prefix + " two", 0, false, "500")});
     w->UnlockCost = price;
     FillStationStats(*w->marketStatsData, *w->deliveryStatsData);
     w->workerSpeedCurveData->baseWalkSpeed = 2.0f;
@@ -76,8 +73,6 @@ inline std::shared_ptr<WorldData> TruthWorld(const std::string& name, const std:
     w->hiringData->costRate = BigDouble(1.5);
     w->hiringData->costMultiplier = BigDouble(2);
     w->idleManagerData->ManagerCost = BigDouble(1000);
-    w->workstationList = {TruthStation(prefix + " one", 1, true, "5"),
-                          TruthStation(prefix + " two", 0, false, "500")};
     if (name == "New York") {
         w->chefDatas = {Chef("Template Cook", ChefType::CookSpeed, Sex::Male, 1)};
     }
