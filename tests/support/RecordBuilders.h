@@ -1,7 +1,8 @@
 // Builders of the records tests start from: a workstation, a chef, the
-// crew stations' figures and a world. Each spec names the record's own
-// fields with the record's own defaults, so a builder call sets exactly the
-// fields it lists and a test states the values it asserts on:
+// crew stations' figures and a world. Each builder's argument (StationSpec,
+// ChefSpec, ...) names the record's own fields with the record's own
+// defaults, so a builder call sets exactly the fields it lists and a test
+// states the values it asserts on:
 //
 //   auto soup = BuildStation({.stationName = "soup", .level = 1, .baseCost = "20"});
 //   auto ada = BuildChef({.Name = "Ada", .tier = 1});
@@ -45,24 +46,24 @@ struct StationSpec {
     std::shared_ptr<ChefData> chef;
 };
 
-inline std::shared_ptr<WorkstationData> BuildStation(StationSpec spec) {
+inline std::shared_ptr<WorkstationData> BuildStation(StationSpec given) {
     auto station = std::make_shared<WorkstationData>();
-    station->stationName = std::move(spec.stationName);
-    station->level = spec.level;
-    station->isActive.Set(spec.isActive);
-    station->baseCost = std::move(spec.baseCost);
-    station->levelCostRate = spec.levelCostRate;
-    station->firstGenCostBaseRate = std::move(spec.firstGenCostBaseRate);
-    station->firstGenCostMultiplier = std::move(spec.firstGenCostMultiplier);
-    station->secondGenProductionRateBase = std::move(spec.secondGenProductionRateBase);
-    station->secondGenProductionMultiplier = std::move(spec.secondGenProductionMultiplier);
-    station->workTime = spec.workTime;
-    station->ingredient = std::move(spec.ingredient);
-    station->unlockWorkstationMinutes = spec.unlockWorkstationMinutes;
-    station->firstGenAmount = std::move(spec.firstGenAmount);
-    station->secondGenAmount = std::move(spec.secondGenAmount);
-    station->Unlockable = std::move(spec.Unlockable);
-    station->chef = std::move(spec.chef);
+    station->stationName = std::move(given.stationName);
+    station->level = given.level;
+    station->isActive.Set(given.isActive);
+    station->baseCost = std::move(given.baseCost);
+    station->levelCostRate = given.levelCostRate;
+    station->firstGenCostBaseRate = std::move(given.firstGenCostBaseRate);
+    station->firstGenCostMultiplier = std::move(given.firstGenCostMultiplier);
+    station->secondGenProductionRateBase = std::move(given.secondGenProductionRateBase);
+    station->secondGenProductionMultiplier = std::move(given.secondGenProductionMultiplier);
+    station->workTime = given.workTime;
+    station->ingredient = std::move(given.ingredient);
+    station->unlockWorkstationMinutes = given.unlockWorkstationMinutes;
+    station->firstGenAmount = std::move(given.firstGenAmount);
+    station->secondGenAmount = std::move(given.secondGenAmount);
+    station->Unlockable = std::move(given.Unlockable);
+    station->chef = std::move(given.chef);
     return station;
 }
 
@@ -96,16 +97,16 @@ struct ChefSpec {
     mg::Sex Sex = mg::Sex::Male;
 };
 
-inline std::shared_ptr<ChefData> BuildChef(ChefSpec spec) {
+inline std::shared_ptr<ChefData> BuildChef(ChefSpec given) {
     auto chef = std::make_shared<ChefData>();
-    chef->Name = std::move(spec.Name);
-    chef->AssignedStation = std::move(spec.AssignedStation);
-    chef->FirstGeneratorReduceFactor = spec.FirstGeneratorReduceFactor;
-    chef->SecondGeneratorIncreaseFactor = spec.SecondGeneratorIncreaseFactor;
-    chef->WorkTimeReducer = spec.WorkTimeReducer;
-    chef->tier = spec.tier;
-    chef->ChefType = spec.ChefType;
-    chef->Sex = spec.Sex;
+    chef->Name = std::move(given.Name);
+    chef->AssignedStation = std::move(given.AssignedStation);
+    chef->FirstGeneratorReduceFactor = given.FirstGeneratorReduceFactor;
+    chef->SecondGeneratorIncreaseFactor = given.SecondGeneratorIncreaseFactor;
+    chef->WorkTimeReducer = given.WorkTimeReducer;
+    chef->tier = given.tier;
+    chef->ChefType = given.ChefType;
+    chef->Sex = given.Sex;
     return chef;
 }
 
@@ -121,13 +122,13 @@ struct CrewSpec {
 };
 
 template <class Stats>
-void SetCrew(Stats& stats, const CrewSpec& spec) {
-    stats.level = spec.level.value_or(stats.level);
-    stats.baseCost = spec.baseCost.value_or(stats.baseCost);
-    stats.growthRate = spec.growthRate.value_or(stats.growthRate);
-    stats.baseProductionValue = spec.baseProductionValue.value_or(stats.baseProductionValue);
-    stats.productionMultiplier = spec.productionMultiplier.value_or(stats.productionMultiplier);
-    stats.workersUnlockCurve = spec.workersUnlockCurve.value_or(stats.workersUnlockCurve);
+void SetCrew(Stats& stats, const CrewSpec& given) {
+    stats.level = given.level.value_or(stats.level);
+    stats.baseCost = given.baseCost.value_or(stats.baseCost);
+    stats.growthRate = given.growthRate.value_or(stats.growthRate);
+    stats.baseProductionValue = given.baseProductionValue.value_or(stats.baseProductionValue);
+    stats.productionMultiplier = given.productionMultiplier.value_or(stats.productionMultiplier);
+    stats.workersUnlockCurve = given.workersUnlockCurve.value_or(stats.workersUnlockCurve);
 }
 
 // A blank world (WorldData::CreateEmptyWorldData) with a name and stations.

@@ -91,6 +91,34 @@ TEST_F(GameLauncherTest, ARunEndingBeforeTheGameLoadedWithoutASaveSaysSo) {
         << summary;
 }
 
+// A cold start pays for the time away too: the first run quits (the time is
+// stored), the second starts an hour later on the same folder and opens with
+// the welcome-back dialog.
+TEST_F(GameLauncherTest, AColdStartAnHourLaterPaysTheHour) {
+    SaveEconomy(R"({"netWorth":{"value":"100"},"SelectedWorldName":{"value":"New York"},)"
+                R"("AllWorlds":[{"WorldName":"New York","UnlockedWorld":{"value":true},)"
+                R"("marketStatsData":{"idleEnabled":{"value":true}},)"
+                R"("deliveryStatsData":{"idleEnabled":{"value":true}},)"
+                R"("workstationList":[{"isActive":{"value":true}}]}]})");
+    ASSERT_EQ(RunScript("wait 4\nexpect-gone MainCanvas/IdleDialogScript\nquit\n"), 0)
+        << err_.str();
+    const auto file = folder_.Path() / "later.mgs";
+    std::ofstream(file)
+        << "wait 4\n"
+           "expect-text MainCanvas/IdleDialogScript/IdleContainer/CollectAmount \"72\"\n"
+           "tap MainCanvas/IdleDialogScript/IdleContainer/CollectButton\n"
+           "wait 2\n"
+           "quit\n";
+    LaunchOptions later;
+    later.headless = true;
+    later.script = file;
+    later.dataDir = folder_.Path() / "data";
+    later.now = engine::LocalDateTime{2026, 12, 23, 10, 30, 4};
+    out_.str("");
+    EXPECT_EQ(RunGame(later, "9.9.9", out_, err_), 0) << err_.str();
+    EXPECT_NE(out_.str().find("Cash: 172\n"), std::string::npos) << out_.str();
+}
+
 TEST_F(GameLauncherTest, FailedExpectationExitsOneWithExpectedAndFound) {
     EXPECT_EQ(RunScript("expect-text SceneLoader/LoadingScreen/Card/Progress/Percent \"50%\"\n"
                         "quit\n"),
