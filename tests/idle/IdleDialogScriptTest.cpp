@@ -25,7 +25,7 @@ class RecordingAds final : public AdPort {
         reward = std::move(onReward);
         closed = std::move(onClosed);
     }
-    void ShowInterstitial() override {}
+    void ShowInterstitial(const std::string&) override {}
     bool RewardedIsLoaded() const override { return true; }
 
     std::vector<std::string> placements;

@@ -12,6 +12,10 @@
 #include "game/game/Game.h"
 #include "game/game/GameRecords.h"
 #include "idle/IdleScene.h"
+#include "services/ads/AdBackends.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/DesktopAd.h"
+#include "services/ads/NimbusStartup.h"
 #include "simulation/camera/MainCamera.h"
 #include "simulation/visuals/PictureAliases.h"
 #include "ui/audio/AudioManager.h"
@@ -45,6 +49,17 @@ void BuildHud(engine::Scene& scene, Node& canvas, const CoreServices& core) {
         }
     }
     canvas.AddComponent<CashBoostNow>(core.records.economy, core.clock);
+}
+
+// The ad controller with its backends, the exchange's start-up and the
+// desktop's full-screen ad. The backends come first on the node: they must
+// exist before the exchange is initialised and the controller starts.
+void BuildAds(engine::Scene& scene) {
+    Node& ads = scene.CreateNode("AdsManager");
+    ads.AddComponent<AdBackends>();
+    ads.AddComponent<NimbusInterstitialTest>();
+    ads.AddComponent<AdsManager>();
+    BuildDesktopAd(scene, ads);
 }
 
 }  // namespace
@@ -83,6 +98,8 @@ void BuildMainScene(engine::SceneBuilder& builder) {
                      &BuildSuperCashConfirmPurchaseDialog);
     RegisterCrewDialogs(dialogs, records.economy, records.gameSettings, {});
     BuildIdle(scene, canvas);
+
+    BuildAds(scene);
 }
 
 void RegisterStartupScenes(engine::SceneManager& scenes) {

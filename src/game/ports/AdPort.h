@@ -19,7 +19,7 @@ class AdPort {
     virtual ~AdPort() = default;
     virtual void UserChoseToWatchAd(const std::string& placement, std::function<void()> onReward,
                                     std::function<void()> onClosed) = 0;
-    virtual void ShowInterstitial() = 0;
+    virtual void ShowInterstitial(const std::string& entry) = 0;
     virtual bool RewardedIsLoaded() const = 0;
 };
 
