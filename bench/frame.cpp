@@ -6,6 +6,9 @@
 //               the packaged data and the real core services. Drawn (/1), the
 //               frame of the desktop game painted off-screen; not drawn (/0),
 //               the frame of a headless run, which skips the render pass.
+//   FullNewYorkFrame  the Main scene on a full New York (twelve stations
+//               staffed, both managers, 20 + 20 workers), drawn and not, with
+//               the allocations a steady frame makes.
 //   BusyScene   40 nodes: 20 world sprites, 13 UI texts, 4 UI images, six
 //               endless tweens (pulses, a turn, a fade) and three routines (a
 //               counter re-rendering its label four times a second, a bob on
@@ -50,16 +53,41 @@
 #include <spdlog/spdlog.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 
+// Every allocation of the process is counted, so a benchmark can tell how many
+// a frame makes in the steady state.
+std::atomic<std::uint64_t> gAllocations{0};
+
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
 namespace {
+
+std::uint64_t AllocationCount() {
+    return gAllocations.load(std::memory_order_relaxed);
+}
 
 namespace fs = std::filesystem;
 namespace engine = mg::engine;
@@ -116,7 +144,8 @@ class ScratchFolder {
 // frame runs looks them up there.
 class GameRun {
   public:
-    GameRun()
+    // `prepare` may write a save into the data folder before the game reads it.
+    explicit GameRun(const std::function<void(const fs::path&)>& prepare = {})
         : storage_(engine::Storage::Open(folder_.Path()).Value()),
           settings_(BenchSettings()),
           preferences_(storage_),
@@ -126,6 +155,9 @@ class GameRun {
           view_(std::make_unique<engine::GameView>(app_, OffscreenView())),
           driver_(app_, clock_) {
         mg::DressGameView(*view_);
+        if (prepare) {
+            prepare(folder_.Path());
+        }
         mg::NotThreadSafePlayerPref::Reset();
         host_ = std::make_unique<mg::CoreServiceHost>(mg::CoreServiceHost::Inputs{
             app_, storage_, settings_, preferences_, device_, clock_, random_, view_->GetData()});
@@ -195,6 +227,44 @@ void BM_MainSceneFrame(benchmark::State& state) {
     ExpectEveryFrameRan(state, game.FrameCount() - before);
 }
 BENCHMARK(BM_MainSceneFrame)->ArgName("draw")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// --- a full New York ---
+
+// The busy kitchen of the end-to-end tests: all twelve stations bought and
+// staffed, both managers hired, twenty workers in each crew.
+void CopyBusySave(const fs::path& folder) {
+    const fs::path prepared = fs::path(MARLOWGATE_SOURCE_DIR) / "tests/e2e/busy_kitchen.data";
+    for (const auto& file : fs::directory_iterator(prepared)) {
+        fs::copy_file(file.path(), folder / file.path().filename(),
+                      fs::copy_options::overwrite_existing);
+    }
+}
+
+void BM_FullNewYorkFrame(benchmark::State& state) {
+    GameRun game(&CopyBusySave);
+    if (!game.ReachMain(60 * 20)) {
+        state.SkipWithError("the main scene never came up");
+        return;
+    }
+    game.DrawFrames(state.range(0) != 0);
+    // Ten seconds in, every crew is out on the column and every picture and
+    // label has been drawn once: the steady state.
+    for (int i = 0; i < 600; ++i) {
+        game.Frame();
+    }
+    const std::uint64_t before = game.FrameCount();
+    const std::uint64_t allocationsBefore = AllocationCount();
+    for (auto _ : state) {
+        game.Frame();
+    }
+    const std::uint64_t frames = game.FrameCount() - before;
+    ExpectEveryFrameRan(state, frames);
+    state.counters["allocs_per_frame"] =
+        frames == 0 ? 0.0
+                    : static_cast<double>(AllocationCount() - allocationsBefore) /
+                          static_cast<double>(frames);
+}
+BENCHMARK(BM_FullNewYorkFrame)->ArgName("draw")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // --- the busy scene ---
 

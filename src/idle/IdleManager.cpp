@@ -16,6 +16,7 @@
 #include "game/ports/ToastPort.h"
 #include "idle/NotificationManager.h"
 #include "idle/OfflineEarnings.h"
+#include "simulation/events/KitchenEvents.h"
 
 #include <chrono>
 
@@ -177,6 +178,8 @@ void IdleManager::OnNetWorthChanged() {
 
 void IdleManager::ShowManagerArrow() {
     settings_.managerTutorialShown = true;
+    // The workers' tap arrows give way to the manager's.
+    TheKitchenEvents().OnManagerTutorialArrowShown.Raise();
     if (view_.showManagerArrow) {
         view_.showManagerArrow(true);
     }

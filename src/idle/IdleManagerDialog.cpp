@@ -13,6 +13,7 @@
 #include "game/analytics/EventLogger.h"
 #include "game/look/Palette.h"
 #include "game/ports/SoundPort.h"
+#include "simulation/events/KitchenEvents.h"
 
 namespace mg {
 namespace {
@@ -100,6 +101,8 @@ void IdleManagerDialog::PurchaseManager() {
     economy_.SubtractFromNetWorth(world_->idleManagerData->ManagerCost.ToString());
     world_->marketStatsData->idleEnabled.Set(true);
     world_->deliveryStatsData->idleEnabled.Set(true);
+    // The crews set off and the crew stations show their level buttons.
+    TheKitchenEvents().IdleManagerUnlocked.Raise();
     if (OnManagerHired) {
         OnManagerHired();
     }

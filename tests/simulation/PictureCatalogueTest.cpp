@@ -4,9 +4,11 @@
 // rasterises, and keys match exactly.
 #include "engine/resources/AssetFolder.h"
 #include "engine/resources/Pictures.h"
+#include "simulation/visuals/ChefSpriteHelper.h"
 #include "simulation/visuals/PictureAliases.h"
 #include "simulation/visuals/SpriteHelper.h"
 #include "simulation/visuals/WorldEnvironmentSpriteHelper.h"
+#include "simulation/workers/WorkstationBox.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -55,6 +57,15 @@ std::vector<std::string> AllPictureNames() {
                                    std::string(SpriteHelper::Coin)};
     for (const PictureAlias& alias : KitchenPictureAliases()) {
         names.emplace_back(alias.name);
+    }
+    for (const std::string_view chef : ChefSpriteHelper::AllPictureKeys()) {
+        names.emplace_back(chef);
+    }
+    for (const std::string_view box :
+         {WorkstationBox::MarketBoxInactiveEmpty, WorkstationBox::MarketBoxActiveEmpty,
+          WorkstationBox::MarketBoxActiveFilled, WorkstationBox::DeliveryBoxInactiveEmpty,
+          WorkstationBox::DeliveryBoxActiveEmpty, WorkstationBox::DeliveryBoxActiveFilled}) {
+        names.emplace_back(box);
     }
     using Look = WorldEnvironmentSpriteHelper;
     for (const WorldType world : kWorlds) {

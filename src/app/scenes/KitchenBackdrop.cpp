@@ -1,5 +1,6 @@
 #include "app/scenes/KitchenBackdrop.h"
 
+#include "app/scenes/CrewTemplate.h"
 #include "app/scenes/WorkstationTemplate.h"
 #include "data/records/Economy.h"
 #include "economy/KitchenLayout.h"
@@ -27,11 +28,9 @@ using kitchen::kTopMapHeight;
 using kitchen::kWorldWidth;
 // The floor's art repeats every this many world units.
 constexpr float kFloorTileHeight = 9.0f;
-constexpr engine::Vec2 kDoorSize{kitchen::kDoorWidth, kitchen::kDoorHeight};
 
 constexpr int kFloorOrder = -30;
 constexpr int kTopMapOrder = -20;
-constexpr int kDoorOrder = -10;
 
 void BuildBackground(engine::Scene& scene, Economy& economy) {
     engine::Node& background = scene.CreateNode("Background");
@@ -58,14 +57,6 @@ void BuildBackground(engine::Scene& scene, Economy& economy) {
     background.AddComponent<BackgroundScroll>(economy, topMap, std::move(floor), kFloorTileHeight);
 }
 
-void BuildDoor(engine::Scene& scene, Economy& economy, const char* name, StationDoor door,
-               float x) {
-    engine::Node& station = scene.CreateNode(name);
-    station.SetLocalPosition(x, kitchen::kDoorCentreY);
-    station.AddComponent<engine::Sprite>("", kDoorSize).SetSortingOrder(kDoorOrder);
-    station.AddComponent<StationDoorSprite>(economy, door);
-}
-
 void BuildCamera(engine::Scene& scene, Economy& economy) {
     engine::Node& cameraNode = scene.CreateNode("MainCamera");
     auto& camera = cameraNode.AddComponent<engine::Camera>(kitchen::kViewHalfHeight);
@@ -83,8 +74,8 @@ void BuildKitchenBackdrop(engine::Scene& scene, Economy& economy) {
     BuildCamera(scene, economy);
 
     BuildBackground(scene, economy);
-    BuildDoor(scene, economy, "Market", StationDoor::Market, kitchen::kMarketLaneX);
-    BuildDoor(scene, economy, "DeliveryStation", StationDoor::Delivery, kitchen::kDeliveryLaneX);
+    BuildMarket(scene, economy);
+    BuildDelivery(scene, economy);
 
     scene.CreateNode("WorkstationManager")
         .AddComponent<WorkstationColumn>(

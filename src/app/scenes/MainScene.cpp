@@ -17,6 +17,8 @@
 #include "services/ads/DesktopAd.h"
 #include "services/ads/NimbusStartup.h"
 #include "simulation/camera/MainCamera.h"
+#include "simulation/crews/CrewManager.h"
+#include "simulation/events/KitchenEvents.h"
 #include "simulation/visuals/PictureAliases.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/dialogs/DialogStack.h"
@@ -73,6 +75,10 @@ void BuildMainScene(engine::SceneBuilder& builder) {
         hud_pictures::Register(*pictures);
     }
 
+    // The kitchen's process-wide events start the scene with no listeners
+    // left over from the last one.
+    ResetKitchenEvents();
+
     Node& game = scene.CreateNode("Game");
     game.AddComponent<Game>();
 
@@ -96,7 +102,14 @@ void BuildMainScene(engine::SceneBuilder& builder) {
     dialogs.Register(std::string(ConfirmationDialog::kName), &BuildConfirmationDialog);
     dialogs.Register(std::string(SuperCashConfirmPurchaseDialog::kName),
                      &BuildSuperCashConfirmPurchaseDialog);
-    RegisterCrewDialogs(dialogs, records.economy, records.gameSettings, {});
+    // A level-up that earns a worker asks the crew's station for its figure.
+    engine::Scene* kitchen = &scene;
+    RegisterCrewDialogs(dialogs, records.economy, records.gameSettings, [kitchen](WorkerType crew) {
+        engine::Node* station = kitchen->Find(crew == WorkerType::Market ? "Market" : "Delivery");
+        if (auto* manager = station ? station->GetComponent<CrewManager>() : nullptr) {
+            manager->ActivateNewWorker();
+        }
+    });
     BuildIdle(scene, canvas);
 
     BuildAds(scene);

@@ -1,44 +1,211 @@
 #include "app/scenes/WorkstationTemplate.h"
 
+#include "app/scenes/FigureAnimators.h"
+#include "app/scenes/WorldButton.h"
 #include "economy/KitchenLayout.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
 #include "game/look/Palette.h"
+#include "simulation/stations/LevelArrows.h"
+#include "simulation/stations/SteamPuffs.h"
+#include "simulation/stations/WorkstationComponent.h"
+#include "simulation/stations/WorkstationWorkAnimation.h"
 #include "simulation/visuals/DishTitle.h"
-#include "simulation/visuals/WorkstationDish.h"
+#include "simulation/visuals/FillBar.h"
 #include "simulation/visuals/WorkstationSprite.h"
+#include "simulation/workers/WorkstationBox.h"
+#include "simulation/workers/WorkstationQueue.h"
+
+#include <string>
 
 namespace mg {
 namespace {
 
-// Drawing order of the kitchen's layers; workers and effects go above.
+using engine::Node;
+using engine::Vec2;
+
+// Drawing order inside a station; workers walk at kWorkerOrder (5), so the
+// crates and trays (6) stand in front of the legs of whoever waits there.
 constexpr int kStationOrder = 0;
-constexpr int kDishOrder = 1;
-constexpr int kLabelOrder = 2;
+constexpr int kChefOrder = 1;
+constexpr int kDishOrder = 2;
+constexpr int kCookOrder = 3;
+constexpr int kLabelOrder = 4;
+constexpr int kBoxOrder = 6;
+constexpr int kBoxLabelOrder = 7;
+constexpr int kArrowOrder = 12;
+
+constexpr Vec2 kChefAt{-1.2f, 0.7f};
+constexpr Vec2 kDishAt{0.55f, 0.45f};
+constexpr Vec2 kLevelBadgeAt{-2.0f, 1.4f};
+constexpr Vec2 kLevelButtonAt{2.0f, 1.35f};
+// The box node is where the first worker stops; its picture sits below it.
+constexpr float kBoxNodeY = 0.1f;
+constexpr float kBoxPictureY = -0.95f;
+
+engine::Sprite& AddSprite(Node& parent, const char* name, const std::string& picture, Vec2 at,
+                          Vec2 size, int order) {
+    Node& node = parent.CreateChild(name);
+    node.SetLocalPosition(at);
+    auto& sprite = node.AddComponent<engine::Sprite>(picture, size);
+    sprite.SetSortingOrder(order);
+    return sprite;
+}
+
+engine::Text& AddLabel(Node& parent, const char* name, Vec2 at, Vec2 box, float fontSize,
+                       int order) {
+    Node& node = parent.CreateChild(name);
+    node.SetLocalPosition(at);
+    auto& text = node.AddComponent<engine::Text>("", fontSize, engine::FontWeight::Bold);
+    text.SetWorldSize(box);
+    text.SetSortingOrder(order);
+    return text;
+}
+
+WorkstationBox& AddBox(Node& station, const char* name, float laneX) {
+    Node& node = station.CreateChild(name);
+    node.SetLocalPosition(laneX, kBoxNodeY);
+    node.AddComponent<engine::BoxCollider>(Vec2{1.3f, 2.4f}, Vec2{}, /*isTrigger=*/true);
+    auto& box = node.AddComponent<WorkstationBox>();
+    node.AddComponent<WorkstationQueue>();
+    auto& picture = AddSprite(node, "Box", "", {0.0f, kBoxPictureY}, {1.2f, 1.0f}, kBoxOrder);
+    auto& amount = AddLabel(node, "AmountTextObject", {0.0f, kBoxPictureY - 0.05f}, {1.1f, 0.42f},
+                            0.34f, kBoxLabelOrder);
+    amount.SetColor(palette::kTextOnAccent);
+    amount.SetOutline(palette::kTextOutline, 0.07f);
+    box.SetParts(&picture, &amount);
+    return box;
+}
+
+LevelArrows& AddLevelArrows(Node& station, Vec2 centre) {
+    auto& arrows = station.AddComponent<LevelArrows>();
+    std::array<engine::Sprite*, 3> shown{};
+    std::array<engine::Sprite*, 3> pulses{};
+    const char* names[] = {"firstArrow", "secondArrow", "thirdArrow"};
+    const char* pulseNames[] = {"firstSizerArrow", "secondSizerArrow", "thirdSizerArrow"};
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 at{centre.x + 0.4f * static_cast<float>(i - 1),
+                      centre.y + (i == 1 ? 0.08f : 0.0f)};
+        pulses[i] =
+            &AddSprite(station, pulseNames[i], "LevelArrowPulse", at, {0.3f, 0.3f}, kArrowOrder);
+        shown[i] = &AddSprite(station, names[i], "LevelArrow", at, {0.42f, 0.42f}, kArrowOrder + 1);
+    }
+    arrows.SetArrows(shown, pulses);
+    return arrows;
+}
+
+WorkstationWorkAnimation& AddWorkAnimation(Node& station) {
+    Node& node = station.CreateChild("WorkstationWorkAnimationObject");
+    // Ingredients start at the chef's hands and land on the dish; dishes
+    // leave it towards the delivery tray.
+    node.SetLocalPosition(kChefAt.x - 0.25f, kDishAt.y - 0.75f);
+    auto& animation = node.AddComponent<WorkstationWorkAnimation>();
+    std::array<engine::Sprite*, 3> ingredients{};
+    std::array<engine::Sprite*, 3> food{};
+    const char* ingredientNames[] = {"Ingredient1", "Ingredient2", "Ingredient3"};
+    const char* foodNames[] = {"Food1", "Food2", "Food3"};
+    for (int i = 0; i < 3; ++i) {
+        ingredients[i] = &AddSprite(node, ingredientNames[i], "", {}, {0.55f, 0.55f}, kCookOrder);
+        food[i] = &AddSprite(node, foodNames[i], "", {}, {0.6f, 0.6f}, kCookOrder);
+    }
+    animation.SetImages(ingredients, food);
+    return animation;
+}
+
+Node& AddSteam(Node& station) {
+    Node& node = station.CreateChild("WorkCloudAnimatorObject");
+    node.SetLocalPosition(kDishAt.x, kDishAt.y + 0.75f);
+    auto& puffs = node.AddComponent<SteamPuffs>();
+    std::array<engine::Sprite*, SteamPuffs::kPuffs> sprites{};
+    const char* names[] = {"Puff1", "Puff2", "Puff3"};
+    for (int i = 0; i < SteamPuffs::kPuffs; ++i) {
+        sprites[i] = &AddSprite(node, names[i], "Steam", {}, {0.85f, 0.65f}, kLabelOrder);
+        // A warm grey: pure white would vanish against the cream counter.
+        sprites[i]->SetColor(Color{0.80f, 0.76f, 0.74f, 0.0f});
+    }
+    puffs.SetPuffs(sprites);
+    node.SetActive(false);
+    return node;
+}
+
+Node& AddTutorialArrow(Node& station, const char* name, Vec2 at) {
+    auto& arrow = AddSprite(station, name, "PointerArrow", at, {0.6f, 0.7f}, kArrowOrder);
+    arrow.GetNode().SetActive(false);
+    return arrow.GetNode();
+}
 
 }  // namespace
 
-void BuildWorkstation(engine::Node& station, const WorkstationSlot& slot, Economy& economy) {
-    // The station's art spans its whole plate, centred on the station's node.
-    engine::Node& background = station.CreateChild("WorkstationSprite");
-    auto& backgroundSprite = background.AddComponent<engine::Sprite>(
-        "", engine::Vec2{kitchen::kStationWidth, kitchen::kStationHeight});
-    backgroundSprite.SetSortingOrder(kStationOrder);
-    background.AddComponent<WorkstationSprite>(economy).SetWorkstation(slot.workstation);
+void BuildWorkstation(Node& station, const WorkstationSlot& slot, Economy& economy) {
+    auto& component = station.AddComponent<WorkstationComponent>();
+    component.Setup(slot.world, slot.workstation, static_cast<int>(slot.index));
+    WorkstationComponent::Parts parts;
 
-    // The dish sits on the counter, centre stage between the two lanes.
-    engine::Node& dish = station.CreateChild("FoodSprite");
-    dish.SetLocalPosition(0.0f, 0.45f);
-    dish.AddComponent<engine::Sprite>("", engine::Vec2{1.9f, 1.9f}).SetSortingOrder(kDishOrder);
-    dish.AddComponent<WorkstationDish>().SetWorkstation(slot.workstation);
+    auto& plate = AddSprite(station, "WorkstationSpriteObject", "", {},
+                            {kitchen::kStationWidth, kitchen::kStationHeight}, kStationOrder);
+    parts.stationSprite = &plate.GetNode().AddComponent<WorkstationSprite>(economy);
 
-    engine::Node& name = station.CreateChild("Name");
-    name.SetLocalPosition(0.0f, -1.42f);
-    auto& text = name.AddComponent<engine::Text>(DishTitle(slot.workstation->stationName), 0.46f,
-                                                 engine::FontWeight::Bold);
-    text.SetWorldSize({3.4f, 0.6f});
-    text.SetColor(palette::kCocoa);
-    text.SetSortingOrder(kLabelOrder);
+    // The chef stands behind the counter, left of the dish; tapping the chef
+    // or the empty place opens the hire dialog.
+    Node& chef = station.CreateChild("ChefSpriteObject");
+    chef.SetLocalPosition(kChefAt);
+    MakeWorldButton(chef, "", {1.7f, 1.7f}, {1.5f, 1.7f}, kChefOrder,
+                    [&component] { component.ChefTap(); });
+    parts.chef = &chef;
+    parts.chefAnimator = &chef.AddComponent<engine::Animator>();
+    BuildChefAnimator(*parts.chefAnimator);
+    Node& unassigned = station.CreateChild("UnassignedChefSpriteObject");
+    unassigned.SetLocalPosition(kChefAt);
+    MakeWorldButton(unassigned, "EmptyChefProfile", {1.3f, 1.3f}, {1.5f, 1.7f}, kChefOrder,
+                    [&component] { component.ChefTap(); });
+    parts.unassignedChef = &unassigned;
+    auto& sleep = AddSprite(station, "SleepBubble", "SleepBubble",
+                            {kChefAt.x + 0.65f, kChefAt.y + 0.85f}, {0.6f, 0.6f}, kLabelOrder);
+    auto& sleepMotion = sleep.GetNode().AddComponent<engine::Animator>();
+    sleepMotion.AddState(engine::AnimatorState{
+        .name = "float",
+        .motion = engine::ProceduralMotion{engine::MotionKind::Bob, 0.5f, 0.18f, 0.0f}});
+    parts.sleepBubble = &sleep.GetNode();
+
+    parts.food = &AddSprite(station, "FoodSpriteObject", "", kDishAt, {1.6f, 1.6f}, kDishOrder);
+
+    engine::Text& name =
+        AddLabel(station, "Name", {0.0f, -1.42f}, {3.4f, 0.6f}, 0.46f, kLabelOrder);
+    name.SetText(DishTitle(slot.workstation->stationName));
+    name.SetColor(palette::kCocoa);
+
+    parts.levelBadge =
+        &AddSprite(station, "LevelBadge", "LevelBadge", kLevelBadgeAt, {0.72f, 0.72f}, kLabelOrder)
+             .GetNode();
+    parts.levelText =
+        &AddLabel(station, "WorkstationLevelText", {kLevelBadgeAt.x, kLevelBadgeAt.y + 0.04f},
+                  {0.6f, 0.42f}, 0.36f, kLabelOrder + 1);
+    parts.levelText->SetColor(palette::kTextOnAccent);
+    parts.levelText->SetOutline(palette::kMustardDark, 0.06f);
+
+    Node& levelButton = station.CreateChild("ActiveWorkstationLevelUpButton");
+    levelButton.SetLocalPosition(kLevelButtonAt);
+    MakeWorldButton(levelButton, "LevelButton", {0.8f, 0.8f}, {0.9f, 0.9f}, kLabelOrder,
+                    [&component] { component.LevelTap(); });
+    levelButton.SetActive(false);
+    parts.levelButton = &levelButton;
+    parts.levelArrows = &AddLevelArrows(station, {kLevelButtonAt.x, kLevelButtonAt.y + 0.62f});
+
+    Node& bar = station.CreateChild("fillBar");
+    bar.SetLocalPosition(kDishAt.x - 0.55f, -0.62f);
+    parts.fillBar = &bar.AddComponent<FillBar>(Vec2{2.6f, 0.3f});
+    parts.fillBar->SetSortingOrder(kCookOrder);
+    parts.workCloud = &AddSteam(station);
+    parts.workAnimation = &AddWorkAnimation(station);
+
+    parts.marketBox = &AddBox(station, "marketWorkstationBoxPrefab", kitchen::kMarketLaneX);
+    parts.deliveryBox = &AddBox(station, "deliveryWorkstationBoxPrefab", kitchen::kDeliveryLaneX);
+
+    parts.tutorialArrow = &AddTutorialArrow(station, "TutorialArrow", {kLevelButtonAt.x, 2.2f});
+    parts.chefTutorialArrow = &AddTutorialArrow(station, "ChefTutorialArrow", {kChefAt.x, 2.1f});
+    component.SetParts(parts);
 }
 
 }  // namespace mg

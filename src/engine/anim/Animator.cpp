@@ -31,7 +31,13 @@ bool Animator::HasState(std::string_view name) const {
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    triggers_[std::string(name)] = true;
+    // Found before made: a figure sets its parameters every frame, and a
+    // name past the short-string size would allocate on each call.
+    if (auto it = triggers_.find(name); it != triggers_.end()) {
+        it->second = true;
+    } else {
+        triggers_.emplace(std::string(name), true);
+    }
 }
 
 void Animator::ResetTrigger(std::string_view name) {
@@ -46,7 +52,11 @@ bool Animator::IsTriggerSet(std::string_view name) const {
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-    integers_[std::string(name)] = value;
+    if (auto it = integers_.find(name); it != integers_.end()) {
+        it->second = value;
+    } else {
+        integers_.emplace(std::string(name), value);
+    }
 }
 
 int Animator::GetInteger(std::string_view name) const {

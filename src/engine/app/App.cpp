@@ -137,7 +137,9 @@ void App::Frame(double realSeconds) {
     ++time_.frameCount;
     routines_->BeginFrame(time_.seconds, time_.frameCount);
 
-    const std::vector<Component*> components = LiveComponents();
+    // The frame's snapshot, in a buffer kept from frame to frame.
+    CollectLive(frameComponents_);
+    const std::vector<Component*>& components = frameComponents_;
     StartPending(components);
     RunUpdates(components, dt);
     frameUpdates_.Emit(dt);
@@ -355,6 +357,11 @@ std::vector<Component*> App::LiveComponents() const {
     return components;
 }
 
+void App::CollectLive(std::vector<Component*>& out) const {
+    out.clear();
+    CollectActive(scenes_->Active().Root(), out);
+}
+
 void App::StartPending(const std::vector<Component*>& components) {
     for (Component* component : components) {
         if (!component->IsStarted() && component->IsActiveAndEnabled()) {
@@ -378,7 +385,8 @@ void App::RunFixedSteps(double dt) {
         accumulator_ = std::max(0.0, accumulator_ - step);
         // Fresh each step: what a step's triggers created may take part in
         // the next one.
-        for (Component* component : LiveComponents()) {
+        CollectLive(stepComponents_);
+        for (Component* component : stepComponents_) {
             if (component->IsStarted() && component->IsActiveAndEnabled()) {
                 ComponentCalls::FixedUpdate(*component, step);
             }

@@ -139,6 +139,7 @@ class App {
     void RunFixedSteps(double dt);
     void EndFrame();
     std::vector<Component*> LiveComponents() const;
+    void CollectLive(std::vector<Component*>& out) const;
     template <class Fn>
     void ForEachAwakeComponent(Fn&& fn);
     void ApplyNeverSleep();
@@ -154,6 +155,10 @@ class App {
     bool quitRequested_ = false;
     bool quitDelivered_ = false;
     bool neverSleep_ = false;
+    // The snapshots of a frame and of a fixed step, kept so a steady frame
+    // does not allocate them again (a frame never runs inside another).
+    std::vector<Component*> frameComponents_;
+    std::vector<Component*> stepComponents_;
 
     ServiceRegistry services_;
     std::unique_ptr<SceneManager> scenes_;

@@ -15,9 +15,15 @@ namespace {
 
 // Contacts reach every awake component of the node, enabled or not, so a
 // disabled behaviour can switch itself on in response.
+// By index over the components there were when the call began: a callback
+// may add components (which append) but never frees any during the step, and
+// a kitchen of forty workers makes hundreds of these calls a step, too many
+// to copy the list for each.
 template <class Fn>
 void ForEachListener(Node& node, Fn&& fn) {
-    for (Component* component : node.GetComponents<Component>()) {
+    const std::size_t count = node.Components().size();
+    for (std::size_t i = 0; i < count && i < node.Components().size(); ++i) {
+        Component* component = node.Components()[i].get();
         if (component->IsAwake() && !component->IsDestroyed()) {
             fn(*component);
         }
@@ -32,16 +38,19 @@ bool Usable(const BoxCollider* collider) {
 }  // namespace
 
 void PhysicsWorld::Step(double dt) {
-    // A copy: a body may be removed while another one moves.
-    const std::vector<Body*> bodies = bodies_;
-    for (Body* body : bodies) {
+    // A copy: a body may be removed while another one moves. The buffer is
+    // kept, so a steady step allocates nothing for it.
+    bodiesScratch_.assign(bodies_.begin(), bodies_.end());
+    for (Body* body : bodiesScratch_) {
         if (std::find(bodies_.begin(), bodies_.end(), body) != bodies_.end() &&
             !body->IsKinematic()) {
             body->Integrate(dt);
         }
     }
-    std::vector<Pair> previous = std::exchange(contacts_, FindOverlaps());
-    Deliver(previous);
+    // Last step's contacts move aside; this step's are found in their place.
+    std::swap(previousContacts_, contacts_);
+    FindOverlaps(contacts_);
+    Deliver(previousContacts_);
 }
 
 std::vector<BoxCollider*> PhysicsWorld::OverlapPoint(Vec2 worldPoint) const {
@@ -79,17 +88,9 @@ bool PhysicsWorld::IsMoving(const BoxCollider& collider) {
     return body != nullptr && body->IsActiveAndEnabled();
 }
 
-std::vector<PhysicsWorld::Pair> PhysicsWorld::FindOverlaps() const {
-    struct Candidate {
-        std::uint64_t id;
-        const BoxCollider* collider;
-        Aabb bounds;
-        bool moving;
-        // The body the collider moves with; none for a still one.
-        const Body* body;
-    };
-    std::vector<Candidate> candidates;
-    candidates.reserve(colliders_.size());
+void PhysicsWorld::FindOverlaps(std::vector<Pair>& pairs) const {
+    std::vector<Candidate>& candidates = candidates_;
+    candidates.clear();
     for (const auto& [id, collider] : colliders_) {
         if (Usable(collider)) {
             const Body* body = collider->GetNode().GetComponentInParent<Body>();
@@ -98,7 +99,7 @@ std::vector<PhysicsWorld::Pair> PhysicsWorld::FindOverlaps() const {
         }
     }
     // colliders_ is in id order, so pairs come out sorted.
-    std::vector<Pair> pairs;
+    pairs.clear();
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         for (std::size_t j = i + 1; j < candidates.size(); ++j) {
             const Candidate& a = candidates[i];
@@ -113,7 +114,6 @@ std::vector<PhysicsWorld::Pair> PhysicsWorld::FindOverlaps() const {
             }
         }
     }
-    return pairs;
 }
 
 BoxCollider* PhysicsWorld::Lookup(std::uint64_t id) const {
@@ -142,14 +142,15 @@ void PhysicsWorld::Deliver(const std::vector<Pair>& previous) {
             enter ? ComponentCalls::TriggerEnter(c, *a) : ComponentCalls::TriggerStay(c, *a);
         });
     };
-    const std::vector<Pair> current = contacts_;
-    for (const Pair& pair : current) {
-        if (!std::binary_search(previous.begin(), previous.end(), pair)) {
-            call(pair, true);
+    // contacts_ stays as it is until the next step: callbacks only add and
+    // remove colliders, which the look-ups above see.
+    for (std::size_t i = 0; i < contacts_.size(); ++i) {
+        if (!std::binary_search(previous.begin(), previous.end(), contacts_[i])) {
+            call(contacts_[i], true);
         }
     }
-    for (const Pair& pair : current) {
-        call(pair, false);
+    for (std::size_t i = 0; i < contacts_.size(); ++i) {
+        call(contacts_[i], false);
     }
 }
 

@@ -15,6 +15,7 @@
 // test is brute force: the game has tens of colliders, not thousands.
 #pragma once
 
+#include "engine/physics/Aabb.h"
 #include "engine/scene/Vec2.h"
 
 #include <cstdint>
@@ -46,7 +47,17 @@ class PhysicsWorld {
   private:
     using Pair = std::pair<std::uint64_t, std::uint64_t>;
 
-    std::vector<Pair> FindOverlaps() const;
+    // One usable collider of a step's pair search.
+    struct Candidate {
+        std::uint64_t id;
+        const BoxCollider* collider;
+        Aabb bounds;
+        bool moving;
+        // The body the collider moves with; none for a still one.
+        const Body* body;
+    };
+    // The overlapping pairs of this step into `pairs` (cleared first).
+    void FindOverlaps(std::vector<Pair>& pairs) const;
     void Deliver(const std::vector<Pair>& previous);
     BoxCollider* Lookup(std::uint64_t id) const;
     static bool IsMoving(const BoxCollider& collider);
@@ -56,6 +67,10 @@ class PhysicsWorld {
     std::vector<std::pair<std::uint64_t, BoxCollider*>> colliders_;
     std::vector<Body*> bodies_;
     std::vector<Pair> contacts_;
+    // Buffers kept from step to step, so a steady step allocates nothing.
+    std::vector<Body*> bodiesScratch_;
+    std::vector<Pair> previousContacts_;
+    mutable std::vector<Candidate> candidates_;
 };
 
 }  // namespace mg::engine

@@ -26,8 +26,9 @@ bool DrawPicture(DrawContext& context, std::string_view key, const DrawPlacement
         return false;
     }
     const float ppu = context.renderer.PixelsPerUnit();
-    const PictureLookup picture = context.pictures.Get(key, RasterBucket(placement.rect.w * ppu),
-                                                       RasterBucket(placement.rect.h * ppu));
+    const PictureLookup picture =
+        context.pictures.Get(key, RasterBucket(placement.rect.w * ppu),
+                             RasterBucket(placement.rect.h * ppu), style.silhouette);
     if (!picture) {
         return false;
     }

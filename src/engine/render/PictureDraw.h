@@ -22,6 +22,8 @@ struct PictureStyle {
     bool preserveAspect = true;
     bool flipX = false;
     bool flipY = false;
+    // Draws the picture's shape in the tint alone (Pictures::Get).
+    bool silhouette = false;
 };
 
 // False when the picture is missing (the lookup logs it once).

@@ -214,8 +214,8 @@ void Renderer::FillRoundedRect(const RectF& canvas, float radius, Color top, Col
     }
     // One output pixel of feather is the anti-aliased edge; more softens it.
     const float featherPx = std::max(1.0f, feather * scale_);
-    const RoundedRectMesh mesh =
-        BuildRoundedRect(CanvasToPixels(canvas), radius * scale_, top, bottom, featherPx);
+    RoundedRectMesh& mesh = roundedMesh_;
+    BuildRoundedRect(CanvasToPixels(canvas), radius * scale_, top, bottom, featherPx, mesh);
     if (mesh.indices.empty()) {
         return;
     }

@@ -12,6 +12,7 @@
 
 #include "base/Color.h"
 #include "engine/render/RectF.h"
+#include "engine/render/RoundedRectMesh.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
@@ -126,6 +127,8 @@ class Renderer {
     float offsetY_ = 0.0f;
     std::vector<SDL_Rect> clips_;
     Color letterbox_ = Color::FromHex(0x000000);
+    // Reused by FillRoundedRect: its vertex and index buffers stay allocated.
+    RoundedRectMesh roundedMesh_;
 };
 
 }  // namespace mg::engine

@@ -33,8 +33,16 @@ int SegmentsFor(float radius) {
 RoundedRectMesh BuildRoundedRect(const RectF& px, float radius, Color top, Color bottom,
                                  float feather) {
     RoundedRectMesh mesh;
+    BuildRoundedRect(px, radius, top, bottom, feather, mesh);
+    return mesh;
+}
+
+void BuildRoundedRect(const RectF& px, float radius, Color top, Color bottom, float feather,
+                      RoundedRectMesh& mesh) {
+    mesh.vertices.clear();
+    mesh.indices.clear();
     if (px.Empty()) {
-        return mesh;
+        return;
     }
     const float r = std::clamp(radius, 0.0f, std::min(px.w, px.h) * 0.5f);
     const float half = std::max(feather, 0.0f) * 0.5f;
@@ -87,7 +95,6 @@ RoundedRectMesh BuildRoundedRect(const RectF& px, float radius, Color top, Color
                                 {innerA, outerA, outerB, innerA, outerB, innerB});
         }
     }
-    return mesh;
 }
 
 }  // namespace mg::engine

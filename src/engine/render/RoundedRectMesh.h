@@ -27,5 +27,9 @@ struct RoundedRectMesh {
 // fading edge (1 px gives a crisp anti-aliased edge).
 RoundedRectMesh BuildRoundedRect(const RectF& pixels, float radius, Color top, Color bottom,
                                  float feather);
+// The same into `mesh` (emptied first), reusing its buffers: what a renderer
+// drawing hundreds of panels a frame calls.
+void BuildRoundedRect(const RectF& pixels, float radius, Color top, Color bottom, float feather,
+                      RoundedRectMesh& mesh);
 
 }  // namespace mg::engine

@@ -19,12 +19,25 @@
 namespace mg::engine {
 namespace {
 
+// A world graphic wholly outside the canvas is not drawn: the kitchen's
+// column holds far more than one screen, and the software renderer pays for
+// every picture and mesh it is handed, seen or not. The margin of half the
+// rectangle covers rotation, outlines and text that overhangs its box.
+bool OffCanvas(const RectF& rect) {
+    const float margin = 0.5f * std::max(rect.w, rect.h);
+    return rect.x + rect.w + margin < 0.0f || rect.y + rect.h + margin < 0.0f ||
+           rect.x - margin > Renderer::kCanvasWidth || rect.y - margin > Renderer::kCanvasHeight;
+}
+
 void CollectWorldGraphics(Node& node, std::vector<Graphic*>& out) {
     if (!node.IsActiveSelf() || node.IsDestroyed() || node.GetComponent<Canvas>() != nullptr) {
         return;
     }
-    for (Graphic* graphic : node.GetComponents<Graphic>()) {
-        if (graphic->IsActiveAndEnabled()) {
+    // Straight over the node's components: a list per node would be a few
+    // hundred allocations a frame in a busy kitchen.
+    for (const auto& component : node.Components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (graphic != nullptr && !graphic->IsDestroyed() && graphic->IsActiveAndEnabled()) {
             out.push_back(graphic);
         }
     }
@@ -88,7 +101,8 @@ void SceneRenderer::Render(Scene& scene) {
 }
 
 void SceneRenderer::DrawWorld(Scene& scene, const Camera& camera) {
-    std::vector<Graphic*> graphics;
+    std::vector<Graphic*>& graphics = worldGraphics_;
+    graphics.clear();
     for (std::size_t i = 0; i < scene.Root().ChildCount(); ++i) {
         CollectWorldGraphics(*scene.Root().Child(i), graphics);
     }
@@ -96,7 +110,11 @@ void SceneRenderer::DrawWorld(Scene& scene, const Camera& camera) {
         return a->SortingOrder() < b->SortingOrder();
     });
     for (Graphic* graphic : graphics) {
-        graphic->Draw(context_, WorldPlacement(*graphic, camera));
+        const DrawPlacement placement = WorldPlacement(*graphic, camera);
+        if (OffCanvas(placement.rect)) {
+            continue;
+        }
+        graphic->Draw(context_, placement);
     }
 }
 

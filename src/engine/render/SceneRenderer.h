@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace mg::engine {
 
@@ -51,6 +52,8 @@ class SceneRenderer : public RenderPass {
 
     Renderer& renderer_;
     DrawContext context_;
+    // The world graphics of the frame being drawn, kept between frames.
+    std::vector<Graphic*> worldGraphics_;
     std::optional<std::pair<std::string, ScreenshotDone>> screenshot_;
     float lastPixelsPerUnit_ = 0.0f;
     Color background_ = Color::FromHex(0x000000);

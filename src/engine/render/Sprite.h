@@ -29,6 +29,16 @@ class Sprite : public Graphic {
     // Off stretches the picture over the whole size.
     void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
 
+    // An outline: the picture's shape in `colour`, drawn behind it and
+    // `width` world units larger on every side. A width of 0 removes it.
+    void SetOutline(Color colour, float width) {
+        outlineColour_ = colour;
+        outlineWidth_ = width;
+    }
+    void ClearOutline() { outlineWidth_ = 0.0f; }
+    bool HasOutline() const { return outlineWidth_ > 0.0f; }
+    Color OutlineColour() const { return outlineColour_; }
+
     void Draw(DrawContext& context, const DrawPlacement& placement) override;
 
   private:
@@ -36,6 +46,8 @@ class Sprite : public Graphic {
     bool flipX_ = false;
     bool flipY_ = false;
     bool preserveAspect_ = true;
+    Color outlineColour_{};
+    float outlineWidth_ = 0.0f;
 };
 
 }  // namespace mg::engine

@@ -5,13 +5,45 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
 namespace mg::engine {
+namespace {
+
+// Every pixel white, its alpha kept.
+SurfacePtr Whitened(SurfacePtr surface) {
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) {
+        return surface;
+    }
+    SDL_LockSurface(rgba.get());
+    for (int y = 0; y < rgba->h; ++y) {
+        auto* row = static_cast<std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            row[4 * x + 0] = 255;
+            row[4 * x + 1] = 255;
+            row[4 * x + 2] = 255;
+        }
+    }
+    SDL_UnlockSurface(rgba.get());
+    return rgba;
+}
+
+}  // namespace
 
 void Pictures::Alias(std::string key, std::string target) {
     aliases_[std::move(key)] = std::move(target);
+    // An alias can change what any key resolves to (they chain).
+    resolved_.clear();
+}
+
+const std::string& Pictures::ResolvedPath(std::string_view key) {
+    if (auto found = resolved_.find(key); found != resolved_.end()) {
+        return found->second;
+    }
+    return resolved_.emplace(std::string(key), RelativePathOf(key)).first->second;
 }
 
 std::string Pictures::RelativePathOf(std::string_view key) const {
@@ -50,14 +82,15 @@ const std::string* Pictures::SvgText(const std::string& relative, std::string* e
     return &svgTexts_.emplace(relative, text.str()).first->second;
 }
 
-PictureLookup Pictures::Get(std::string_view key, int width, int height) {
+PictureLookup Pictures::Get(std::string_view key, int width, int height, bool silhouette) {
     width = std::clamp(width, 1, kMaxPixels);
     height = height <= 0 ? 0 : std::clamp(height, 1, kMaxPixels);
-    const std::string relative = RelativePathOf(key);
-    auto cacheKey = std::make_tuple(relative, width, height);
-    if (auto cached = textures_.find(cacheKey); cached != textures_.end()) {
+    const std::string& relative = ResolvedPath(key);
+    if (auto cached = textures_.find(RasterKeyView{relative, width, height, silhouette});
+        cached != textures_.end()) {
         return PictureLookup{cached->second.get(), {}};
     }
+    RasterKey cacheKey{relative, width, height, silhouette};
 
     PictureLookup result;
     const std::string* svg = SvgText(relative, &result.error);
@@ -65,6 +98,9 @@ PictureLookup Pictures::Get(std::string_view key, int width, int height) {
         SDL_RWops* stream = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
         SurfacePtr surface(IMG_LoadSizedSVG_RW(stream, width, height));
         SDL_RWclose(stream);
+        if (surface && silhouette) {
+            surface = Whitened(std::move(surface));
+        }
         if (!surface) {
             result.error = "Picture " + assets_.Resolve(relative).string() +
                            " could not be rasterised: " + IMG_GetError();

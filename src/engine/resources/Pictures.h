@@ -15,6 +15,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -49,8 +50,10 @@ class Pictures {
 
     // The picture fitted inside width × height pixels with its aspect kept; a
     // height of 0 sizes it by width alone. The texture stays owned by the
-    // cache until Clear().
-    PictureLookup Get(std::string_view key, int width, int height);
+    // cache until Clear(). A silhouette keeps the picture's shape (its alpha)
+    // and paints it all white, so a tint gives it any one colour: what an
+    // outline is drawn from.
+    PictureLookup Get(std::string_view key, int width, int height, bool silhouette = false);
 
     // Drops every rasterised picture (say, after the window's density
     // changed) and the SVG texts read so far.
@@ -64,7 +67,44 @@ class Pictures {
     AssetFolder assets_;
     std::unordered_map<std::string, std::string> aliases_;
     std::unordered_map<std::string, std::string> svgTexts_;
-    std::map<std::tuple<std::string, int, int>, TexturePtr> textures_;
+    // A rasterisation's key; looked up by a view of it, so a frame that draws
+    // what it drew before allocates nothing.
+    struct RasterKey {
+        std::string path;
+        int width;
+        int height;
+        bool silhouette;
+    };
+    struct RasterKeyView {
+        std::string_view path;
+        int width;
+        int height;
+        bool silhouette;
+    };
+    struct RasterKeyCompare {
+        using is_transparent = void;
+        bool operator()(const RasterKey& a, const RasterKey& b) const { return Less(a, b); }
+        bool operator()(const RasterKey& a, const RasterKeyView& b) const { return Less(a, b); }
+        bool operator()(const RasterKeyView& a, const RasterKey& b) const { return Less(a, b); }
+        template <class A, class B>
+        static bool Less(const A& a, const B& b) {
+            const std::string_view ap(a.path);
+            const std::string_view bp(b.path);
+            return std::tie(ap, a.width, a.height, a.silhouette) <
+                   std::tie(bp, b.width, b.height, b.silhouette);
+        }
+    };
+    struct StringHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    // The file each key asked for so far resolves to.
+    const std::string& ResolvedPath(std::string_view key);
+
+    std::map<RasterKey, TexturePtr, RasterKeyCompare> textures_;
+    std::unordered_map<std::string, std::string, StringHash, std::equal_to<>> resolved_;
     std::unordered_map<std::string, bool> reportedMissing_;
 };
 

@@ -1,0 +1,125 @@
+// WorkstationComponent: one cooking station of the selected world, and its
+// cooking cycle.
+//
+// A cycle starts only when the station is active, has a named chef and can
+// take strictly more than one unit of ingredient: it takes at most one
+// cycle's demand (less with an ingredient-saving chef, or the whole stock
+// when that is smaller), cooks for the cook time (0.4 s during the all-speed
+// boost), then removes what it used from the ingredient stock as it stands
+// then (ingredients dropped during the wait stay) and adds the food: the
+// level's output times the chef's bonus, in proportion for a short batch.
+// A station that cannot start after a cycle has run falls asleep: grey dish,
+// the chef nodding off, no steam. It is tried again every frame.
+//
+// The station also draws its state (active or locked, chef or placeholder,
+// level button once both crews are past level 1), keeps its level text and
+// level arrows, and opens its dialogs through the dialog port. Buying and
+// unlocking a locked station is not this component's: a locked one just
+// shows locked.
+//
+// Its scene parts are children of its node, handed over by the station
+// template (Parts) before the first frame.
+#pragma once
+
+#include "base/Subscription.h"
+#include "base/WallClock.h"
+#include "data/amounts/BigDouble.h"
+#include "data/records/Economy.h"
+#include "data/records/GameSettings.h"
+#include "engine/scene/Component.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace mg {
+
+namespace engine {
+class Animator;
+class Node;
+class Sprite;
+class Text;
+}  // namespace engine
+
+class FillBar;
+class LevelArrows;
+class WorkstationBox;
+class WorkstationSprite;
+class WorkstationWorkAnimation;
+
+class WorkstationComponent final : public engine::Component {
+  public:
+    // The station's scene objects (all children of its node; any may be null
+    // in a test that does not need it).
+    struct Parts {
+        engine::Text* levelText = nullptr;
+        // The badge behind the level number; both show only on a bought station.
+        engine::Node* levelBadge = nullptr;
+        engine::Sprite* food = nullptr;
+        engine::Node* chef = nullptr;
+        engine::Animator* chefAnimator = nullptr;
+        engine::Node* unassignedChef = nullptr;
+        engine::Node* sleepBubble = nullptr;
+        FillBar* fillBar = nullptr;
+        engine::Node* workCloud = nullptr;
+        engine::Node* levelButton = nullptr;
+        engine::Node* tutorialArrow = nullptr;
+        engine::Node* chefTutorialArrow = nullptr;
+        WorkstationBox* marketBox = nullptr;
+        WorkstationBox* deliveryBox = nullptr;
+        WorkstationSprite* stationSprite = nullptr;
+        WorkstationWorkAnimation* workAnimation = nullptr;
+        LevelArrows* levelArrows = nullptr;
+    };
+
+    static constexpr float kSleepGrey = 155.0f / 255.0f;
+    static constexpr float kBoostCookSeconds = 0.4f;
+
+    void SetParts(const Parts& parts) { parts_ = parts; }
+    // What WorkstationManager fills in before the station starts.
+    void Setup(std::shared_ptr<WorldData> world, std::shared_ptr<WorkstationData> workstation,
+               int index);
+
+    int index = 0;
+    std::shared_ptr<WorldData> world;
+    std::shared_ptr<WorkstationData> workstation;
+    bool canIdleWork = false;
+    bool isWorking = false;
+    bool isSleeping = false;
+
+    void BeginWork();
+    BigDouble FirstProductionAmountToTake() const;
+    engine::Routine Work(std::string firstAmountToUse);
+    void FillProgressBar(float cookTime);
+    void WorkstationStatusDidUpdate();
+    void CheckChef();
+    void LevelTap();
+    void ChefTap();
+    void CheckLevelForLevelArrows();
+    void CompleteSecondTutorialIfNeeded();
+
+  protected:
+    void Start() override;
+    void Update(double dt) override;
+
+  private:
+    void ApplyWorkingLook();
+    void ApplySleepLook();
+    void WriteLevelText();
+    bool SpeedBoostActive() const;
+    bool TapsAllowed() const;
+    void PlaySound(std::string_view name);
+
+    Parts parts_;
+    Economy* economy_ = nullptr;
+    GameSettings* settings_ = nullptr;
+    const WallClock* clock_ = nullptr;
+    std::int32_t shownLevel_ = -1;
+    std::string chefLook_;
+    Subscription active_;
+    Subscription netWorth_;
+    Subscription chefUpdated_;
+    Subscription workstationUpdated_;
+};
+
+}  // namespace mg
