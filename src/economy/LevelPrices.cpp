@@ -2,6 +2,9 @@
 
 #include "economy/MultiplierUtil.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace mg {
 namespace {
 
@@ -31,11 +34,23 @@ std::int32_t AffordableLevels(const LevelCurve& curve, const BigDouble& netWorth
 
 PendingLevelUp PendingLevelUpOf(const LevelCurve& curve, const BigDouble& netWorth,
                                 Multiplier multiplier) {
-    const std::int32_t levels = multiplier == Multiplier::MAX
-                                    ? AffordableLevels(curve, netWorth)
-                                    : MultiplierUtil::MultiplierValue(multiplier);
-    return {levels, MultiplierUtil::CostForMultiplier(curve.baseCost, curve.growthRate, curve.level,
-                                                      netWorth, multiplier)};
+    std::string cost = MultiplierUtil::CostForMultiplier(curve.baseCost, curve.growthRate,
+                                                         curve.level, netWorth, multiplier);
+    if (multiplier == Multiplier::MAX) {
+        return {AffordableLevels(curve, netWorth), std::move(cost)};
+    }
+    // x10 near the top buys only the levels left below it, priced for those:
+    // ten levels from 995 would pass the top and charge for levels that
+    // cannot be had. At the top itself nothing is left to buy; the next
+    // level's price stays on show rather than a price of nothing.
+    const std::int32_t wanted = MultiplierUtil::MultiplierValue(multiplier);
+    const std::int32_t left = std::max(0, MultiplierUtil::kMaxLevel - curve.level);
+    if (wanted <= left) {
+        return {wanted, std::move(cost)};
+    }
+    return {left, MultiplierUtil::CostOfLevels(curve.baseCost, curve.growthRate, curve.level,
+                                               std::max(left, 1))
+                      .ToString()};
 }
 
 std::int32_t LevelArrowCount(std::int32_t affordableLevels) {

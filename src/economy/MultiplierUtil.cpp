@@ -14,6 +14,11 @@ std::int32_t MultiplierUtil::MultiplierValue(Multiplier multiplier) noexcept {
     return -1;
 }
 
+BigDouble MultiplierUtil::CostOfLevels(const BigDouble& baseCost, const BigDouble& growthRate,
+                                       std::int32_t level, std::int32_t count) {
+    return count <= 0 ? BigDouble::Zero() : SeriesCost(baseCost, growthRate, level, count);
+}
+
 BigDouble MultiplierUtil::SeriesCost(const BigDouble& baseCost, const BigDouble& growthRate,
                                      std::int32_t level, std::int32_t count) {
     const BigDouble levels(count);

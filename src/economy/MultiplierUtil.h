@@ -50,6 +50,11 @@ class MultiplierUtil {
                                             std::int32_t level, const BigDouble& netWorth,
                                             Multiplier multiplierAmount);
 
+    // The price of exactly `count` levels from `level` (0 for none), for a
+    // level-up cut short by the top level.
+    static BigDouble CostOfLevels(const BigDouble& baseCost, const BigDouble& growthRate,
+                                  std::int32_t level, std::int32_t count);
+
   private:
     struct Affordable {
         std::int32_t levels = 0;

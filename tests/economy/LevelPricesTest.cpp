@@ -37,6 +37,36 @@ TEST(LevelPricesTest, ACrewCurveStartsAtItsBaseCostAsItIs) {
     EXPECT_DOUBLE_EQ(OneLevelCost(LevelCurveOf(delivery)).ToDouble(), 7.8125);
 }
 
+TEST(LevelPricesTest, NearTheTopTheLevelUpStopsAtLevel999AndChargesOnlyForWhatItAdds) {
+    const auto singles = [](std::int32_t from, std::int32_t count) {
+        double sum = 0.0;
+        for (std::int32_t k = 0; k < count; ++k) {
+            sum += 5.0 * std::pow(1.01, from + k);
+        }
+        return sum;
+    };
+    const struct {
+        std::int32_t level;
+        Multiplier multiplier;
+        std::int32_t levels;
+        double cost;
+    } cases[] = {
+        {995, Multiplier::TEN, 4, singles(995, 4)},
+        {989, Multiplier::TEN, 10, singles(989, 10)},
+        {998, Multiplier::ONE, 1, singles(998, 1)},
+        // At the top nothing is left; the next level's price stays on show.
+        {999, Multiplier::TEN, 0, singles(999, 1)},
+        {999, Multiplier::ONE, 0, singles(999, 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        const LevelCurve curve{BigDouble(5), BigDouble(1.01), c.level};
+        const PendingLevelUp pending = PendingLevelUpOf(curve, BigDouble(0), c.multiplier);
+        EXPECT_EQ(pending.levels, c.levels);
+        EXPECT_NEAR(BigDouble::Parse(pending.cost).ToDouble() / c.cost, 1.0, 1e-9);
+    }
+}
+
 TEST(LevelPricesTest, ThePendingLevelUpFollowsTheChosenMultiplier) {
     // First level 5, each next one 1.25 times dearer: 5, 6.25, 7.8125, ...
     const LevelCurve curve{BigDouble(5), BigDouble(1.25), 0};

@@ -7,6 +7,7 @@
 #include "simulation/visuals/ChefSpriteHelper.h"
 #include "simulation/visuals/PictureAliases.h"
 #include "simulation/visuals/SpriteHelper.h"
+#include "simulation/visuals/UnlockableSpriteHelper.h"
 #include "simulation/visuals/WorldEnvironmentSpriteHelper.h"
 #include "simulation/workers/WorkstationBox.h"
 
@@ -197,6 +198,27 @@ TEST(WorldEnvironmentSpriteHelperTest, EachCityHasItsOwnLookAndOtherWorldsHaveNo
                  std::invalid_argument);
     EXPECT_THROW(Look::WorkerAnimator(WorldType::NEW_YORK, static_cast<WorkerType>(9)),
                  std::invalid_argument);
+}
+
+TEST(UnlockableSpriteHelperTest, EveryAuthoredFeatureHasItsOwnPictureAndOtherKeysAreRefused) {
+    std::set<std::string_view> pictures;
+    for (const std::string& key : TemplateValues("New Economy Data.json", "Unlockable")) {
+        if (key.empty()) {
+            continue;
+        }
+        pictures.insert(UnlockableSpriteHelper::UnlockableSprite(key));
+    }
+    EXPECT_EQ(pictures.size(), 3u);  // chefs, adboosts and map each ship on some station
+    EXPECT_EQ(UnlockableSpriteHelper::UnlockableSprite("map"), "MapUnlockable");
+
+    for (const char* bad : {"", "Map", "chef", "adboost "}) {
+        try {
+            UnlockableSpriteHelper::UnlockableSprite(bad);
+            ADD_FAILURE() << "accepted \"" << bad << "\"";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_STREQ(error.what(), "Should pass in valid unlockable");
+        }
+    }
 }
 
 }  // namespace

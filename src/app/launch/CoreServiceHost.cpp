@@ -27,7 +27,8 @@ CoreServiceHost::CoreServiceHost(Inputs in)
       analytics_(in.storage.Folder()),
       appEvents_(in.storage.Folder()),
       attribution_(platform::ScriptedInstallAttribution::Config::FromSettings(
-          in.settings.Get("attribution"))) {
+          in.settings.Get("attribution"))),
+      review_(in.settings) {
     // The live records start as the templates, so a save from an older version
     // that lacks a field keeps the template's value for it.
     ReadJsonInto(ToJson(templates_->economy), records_.economy);
@@ -38,6 +39,7 @@ CoreServiceHost::CoreServiceHost(Inputs in)
         CoreServices{records_, *templates_, saves_, in.preferences, in.settings, in.device,
                      in.clock, *http_, session_, analytics_, appEvents_, games_, attribution_});
     app_.Services().Provide<CoreServices>(*services_);
+    app_.Services().Provide<platform::ReviewService>(review_);
 
     EventLogger::Configure({http_, in.settings.GetString("eventServer.url"),
                             Timeout(in.settings, "eventServer.timeoutSeconds"), &analytics_});
@@ -45,6 +47,7 @@ CoreServiceHost::CoreServiceHost(Inputs in)
 
 CoreServiceHost::~CoreServiceHost() {
     EventLogger::Reset();
+    app_.Services().Withdraw<platform::ReviewService>();
     app_.Services().Withdraw<CoreServices>();
 }
 

@@ -10,6 +10,7 @@
 //   eventServer.url / .timeoutSeconds   where events are posted ("" turns it off)
 //   geolocation.url / .timeoutSeconds   read by the country look-up itself
 //   attribution.*                       the stand-in's outcome and credentials
+//   review.*                            the review stand-in's answers
 //
 // Destroy it after the app's last frame and before the app: it withdraws the
 // services and unwires the event logger, and the components still in the
@@ -34,6 +35,7 @@
 #include "platform/attribution/ScriptedInstallAttribution.h"
 #include "platform/games/SignedOutGamesService.h"
 #include "platform/http/HttpClient.h"
+#include "platform/review/DesktopReviewService.h"
 
 #include <memory>
 
@@ -77,6 +79,7 @@ class CoreServiceHost {
     platform::JsonLinesAppEvents appEvents_;
     platform::SignedOutGamesService games_;
     platform::ScriptedInstallAttribution attribution_;
+    platform::DesktopReviewService review_;
     std::unique_ptr<CoreServices> services_;
 };
 

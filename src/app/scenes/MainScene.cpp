@@ -23,6 +23,7 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/dialogs/DialogStack.h"
 #include "ui/dialogs/DialogTapBinding.h"
+#include "ui/dialogs/StationDialogs.h"
 #include "ui/dialogs/crews/CrewDialogs.h"
 #include "ui/hud/CameraButtons.h"
 #include "ui/hud/CashBoostNow.h"
@@ -110,6 +111,7 @@ void BuildMainScene(engine::SceneBuilder& builder) {
             manager->ActivateNewWorker();
         }
     });
+    RegisterStationDialogs(dialogs);
     BuildIdle(scene, canvas);
 
     BuildAds(scene);

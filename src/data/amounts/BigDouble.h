@@ -26,6 +26,7 @@
 #include <concepts>
 #include <cstdint>
 #include <iosfwd>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -81,11 +82,14 @@ class BigDouble {
     double Mantissa() const noexcept { return mantissa_; }
     std::int64_t Exponent() const noexcept { return exponent_; }
 
-    bool IsNaN() const noexcept;
-    bool IsPositiveInfinity() const noexcept;
-    bool IsNegativeInfinity() const noexcept;
-    bool IsInfinity() const noexcept;  // either infinity
-    bool IsFinite() const noexcept;    // neither NaN nor an infinity
+    // Inline: every comparison and sum asks them first.
+    bool IsNaN() const noexcept { return mantissa_ != mantissa_; }
+    bool IsPositiveInfinity() const noexcept { return IsInfinity() && mantissa_ > 0.0; }
+    bool IsNegativeInfinity() const noexcept { return IsInfinity() && mantissa_ < 0.0; }
+    // Either infinity.
+    bool IsInfinity() const noexcept { return exponent_ == kInfinityExponent; }
+    // Neither NaN nor an infinity.
+    bool IsFinite() const noexcept { return !IsNaN() && !IsInfinity(); }
     bool IsZero() const noexcept { return mantissa_ == 0.0; }
     bool IsNegative() const noexcept { return mantissa_ < 0.0; }
 
@@ -107,7 +111,24 @@ class BigDouble {
     BigDouble Ceiling() const noexcept;
     BigDouble Round() const noexcept;
 
-    BigDouble& operator+=(const BigDouble& other) noexcept;
+    // In line for the sum of two amounts too far apart to meet (the larger
+    // one unchanged); every other sum out of line.
+    BigDouble& operator+=(const BigDouble& other) noexcept {
+        const auto left = static_cast<std::uint64_t>(exponent_);
+        const auto right = static_cast<std::uint64_t>(other.exponent_);
+        // Unsigned so that exponents at opposite ends cannot overflow.
+        const std::uint64_t gap = exponent_ > other.exponent_ ? left - right : right - left;
+        // Finite non-zero amounts, and only they, have 1 <= |mantissa| < 10.
+        const double a = mantissa_ < 0.0 ? -mantissa_ : mantissa_;
+        const double b = other.mantissa_ < 0.0 ? -other.mantissa_ : other.mantissa_;
+        if (gap > kSumCutOff && a >= 1.0 && b >= 1.0 && a < 10.0 && b < 10.0) {
+            if (other.exponent_ > exponent_) {
+                *this = other;
+            }
+            return *this;
+        }
+        return Add(other);
+    }
     BigDouble& operator-=(const BigDouble& other) noexcept;
     BigDouble& operator*=(const BigDouble& other) noexcept;
     BigDouble& operator/=(const BigDouble& other) noexcept;
@@ -125,9 +146,37 @@ class BigDouble {
         return left /= right;
     }
 
-    friend bool operator==(const BigDouble& left, const BigDouble& right) noexcept;
-    friend bool operator<(const BigDouble& left, const BigDouble& right) noexcept;
-    friend bool operator<=(const BigDouble& left, const BigDouble& right) noexcept;
+    // Inline, as comparisons are most of what the game does with amounts.
+    friend bool operator==(const BigDouble& left, const BigDouble& right) noexcept {
+        if (left.IsNaN() || right.IsNaN()) {
+            return false;
+        }
+        if (left.IsInfinity() || right.IsInfinity()) {
+            return left.mantissa_ == right.mantissa_ && left.exponent_ == right.exponent_;
+        }
+        const double difference = left.mantissa_ - right.mantissa_;
+        return left.exponent_ == right.exponent_ && difference < kEqualityTolerance &&
+               difference > -kEqualityTolerance;
+    }
+    friend bool operator<(const BigDouble& left, const BigDouble& right) noexcept {
+        // Two positive amounts (no NaN among them) are the usual case.
+        if (left.mantissa_ > 0.0 && right.mantissa_ > 0.0) {
+            return LessPositive(left, right);
+        }
+        if (left.IsNaN() || right.IsNaN()) {
+            return false;
+        }
+        return Less(left, right);
+    }
+    friend bool operator<=(const BigDouble& left, const BigDouble& right) noexcept {
+        if (left.mantissa_ > 0.0 && right.mantissa_ > 0.0) {
+            return !LessPositive(right, left);
+        }
+        if (left.IsNaN() || right.IsNaN()) {
+            return false;
+        }
+        return !Less(right, left);
+    }
     friend bool operator>(const BigDouble& left, const BigDouble& right) noexcept {
         return right < left;
     }
@@ -151,7 +200,43 @@ class BigDouble {
     friend std::ostream& operator<<(std::ostream& out, const BigDouble& value);
 
   private:
+    static constexpr std::int64_t kInfinityExponent = std::numeric_limits<std::int64_t>::max();
+    static constexpr double kEqualityTolerance = 1e-18;
+    // Beyond this many decades the smaller operand cannot reach the 15th
+    // digit of a sum.
+    static constexpr std::uint64_t kSumCutOff = 17;
+
+    // The whole sum rule (operator+= takes the far-apart case in line).
+    BigDouble& Add(const BigDouble& other) noexcept;
+
+    // left < right for two amounts that are not NaN. Signs first, then the
+    // exponents, then the mantissas. The infinities need no test of their
+    // own: they carry the largest exponent, which orders them past every
+    // finite amount of their sign.
+    static bool Less(const BigDouble& left, const BigDouble& right) noexcept {
+        const int leftSign = (left.mantissa_ > 0.0) - (left.mantissa_ < 0.0);
+        const int rightSign = (right.mantissa_ > 0.0) - (right.mantissa_ < 0.0);
+        if (leftSign != rightSign) {
+            return leftSign < rightSign;
+        }
+        if (left.exponent_ == right.exponent_) {
+            return left.mantissa_ < right.mantissa_;
+        }
+        return leftSign > 0 ? left.exponent_ < right.exponent_ : left.exponent_ > right.exponent_;
+    }
+    // Less for two positive amounts: exponents, then mantissas. Whether two
+    // amounts share their exponent is a coin toss to the branch predictor, so
+    // both tests are taken and combined without a branch.
+    static bool LessPositive(const BigDouble& left, const BigDouble& right) noexcept {
+        return (left.exponent_ < right.exponent_) |
+               ((left.exponent_ == right.exponent_) & (left.mantissa_ < right.mantissa_));
+    }
+
+    // Normalize's common case (already normalised) is a few comparisons; the
+    // rest is out of line.
     void Normalize() noexcept;
+    void NormalizeOutOfRange() noexcept;
+    std::string CarriedToString() const;
 
     double mantissa_ = 0.0;
     std::int64_t exponent_ = 0;

@@ -69,6 +69,16 @@ constexpr PictureAlias kAliases[]{
     {"Market", "twemoji/1f6d2"},
     {"Coin", "twemoji/1fa99"},
 
+    // What a locked station unlocks: a cook for the chef booklet and shop,
+    // a megaphone for the ad campaign's cash boost, a folded map for the map.
+    {"ChefUnlockable", "twemoji/1f9d1-200d-1f373"},
+    {"AdsCampaignUnlockable", "twemoji/1f4e3"},
+    {"MapUnlockable", "twemoji/1f5fa"},
+    // The tutorial's pointer in the dialogs.
+    {"PointingHand", "twemoji/1f447"},
+    // The stars of the unlock announcement.
+    {"Sparkle", "twemoji/2728"},
+
     // Chefs: one cook per catalogue entry and super chef, profile and
     // figure alike; the empty look is the place waiting for a chef.
     {"NewYorkBlueMaleTier1CookSpeedProfile", "twemoji/1f468-1f3fb-200d-1f373"},

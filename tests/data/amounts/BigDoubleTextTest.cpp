@@ -52,8 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The 15-digit rounding carries: never "10E+30", so equal amounts print alike.
         WriteCase{BigDouble(9.9999999999999996, 30), "1E+31"},
         WriteCase{BigDouble(-9.9999999999999996, 30), "-1E+31"},
-        WriteCase{BigDouble(9.9999999999999996, -7), "1E-06"}, WriteCase{BigDouble::NaN(), "NaN"},
-        WriteCase{BigDouble::PositiveInfinity(), "Infinity"},
+        WriteCase{BigDouble(9.9999999999999996, -7), "1E-06"},
+        // At the top exponent a raised exponent would be Infinity: the mantissa
+        // keeps the digits that read back to it.
+        WriteCase{BigDouble::Parse("9.999999999999999E9223372036854775806"),
+                  "9.999999999999998E+9223372036854775806"},
+        WriteCase{BigDouble(-9.9999999999999964, std::numeric_limits<std::int64_t>::max() - 1),
+                  "-9.999999999999996E+9223372036854775806"},
+        WriteCase{BigDouble::NaN(), "NaN"}, WriteCase{BigDouble::PositiveInfinity(), "Infinity"},
         WriteCase{BigDouble::NegativeInfinity(), "-Infinity"}),
     mg::test::NameByField<&WriteCase::text>{});
 
