@@ -143,9 +143,10 @@ IdleManagerDialog& BuildIdleManagerDialog(engine::Node& canvas, Economy& economy
 
 AllSpeedBoostButton& BuildAllSpeedBoostButton(engine::Node& canvas) {
     engine::Node& node = canvas.CreateChild("AllSpeedBoostButton");
-    // Bottom right, clear of the up and down buttons.
-    node.AddComponent<engine::UiRect>(Vec2{150.0f, 150.0f}, Vec2{1.0f, 0.0f}, Vec2{1.0f, 0.0f});
-    node.SetLocalPosition(-24.0f, 200.0f);
+    // Top right under the top bar, over the city's sky: clear of the crews'
+    // lanes, the stations' trays and the up and down buttons.
+    node.AddComponent<engine::UiRect>(Vec2{150.0f, 150.0f}, Vec2{1.0f, 1.0f}, Vec2{1.0f, 1.0f});
+    node.SetLocalPosition(-24.0f, -180.0f);
     engine::Image& face = node.AddComponent<engine::Image>(palette::kMustard, 75.0f);
     face.SetGradient(palette::kMustardDark);
     face.SetShadow(palette::kPanelShadow, {0.0f, -6.0f}, 10.0f);

@@ -11,6 +11,7 @@
 #include "simulation/stations/LevelArrows.h"
 #include "simulation/stations/SteamPuffs.h"
 #include "simulation/stations/WorkstationComponent.h"
+#include "simulation/stations/WorkstationUnlockGroupComponent.h"
 #include "simulation/stations/WorkstationWorkAnimation.h"
 #include "simulation/visuals/DishTitle.h"
 #include "simulation/visuals/FillBar.h"
@@ -136,6 +137,76 @@ Node& AddTutorialArrow(Node& station, const char* name, Vec2 at) {
     return arrow.GetNode();
 }
 
+// The locked station's parts, over the plate: the purchase button in the
+// middle with its price, the feature picture to its left; once bought, the
+// timer bar with its text above the video and skip buttons.
+constexpr Vec2 kPurchaseAt{0.0f, 0.1f};
+constexpr Vec2 kFeatureAt{-2.7f, 0.2f};
+constexpr Vec2 kUnlockBarAt{0.0f, 0.75f};
+constexpr Vec2 kRewardAt{-1.15f, -0.45f};
+constexpr Vec2 kSkipAt{1.15f, -0.45f};
+constexpr int kUnlockOrder = 8;
+
+engine::Text& AddButtonLabel(Node& button, const char* name, Vec2 box, float fontSize,
+                             Color outline) {
+    auto& text = AddLabel(button, name, {0.0f, 0.02f}, box, fontSize, kUnlockOrder + 1);
+    text.SetColor(palette::kTextOnAccent);
+    text.SetOutline(outline, 0.06f);
+    return text;
+}
+
+void AddUnlockParts(Node& station, WorkstationComponent& component,
+                    WorkstationComponent::Parts& parts) {
+    Node& purchase = station.CreateChild("InactiveWorkstationPurchaseButton");
+    purchase.SetLocalPosition(kPurchaseAt);
+    parts.purchaseSprite =
+        &MakeWorldButton(purchase, "LevelBadge", {2.6f, 1.0f}, {2.8f, 1.2f}, kUnlockOrder,
+                         [&component] { component.PurchaseTap(); });
+    parts.purchaseCost = &AddButtonLabel(purchase, "InactiveWorkstationPurchaseCostTextObject",
+                                         {2.3f, 0.7f}, 0.52f, palette::kBuyGreenDark);
+    purchase.SetActive(false);
+    parts.purchaseButton = &purchase;
+
+    parts.unlockableSprite =
+        &AddSprite(station, "UnlockableSpriteObject", "", kFeatureAt, {1.2f, 1.2f}, kUnlockOrder);
+    parts.unlockableSprite->GetNode().SetActive(false);
+
+    Node& container = station.CreateChild("UnlockBarContainer");
+    container.SetLocalPosition(kUnlockBarAt);
+    Node& bar = container.CreateChild("UnlockBar");
+    parts.unlockBar = &bar.AddComponent<FillBar>(Vec2{3.6f, 0.42f});
+    parts.unlockBar->SetSortingOrder(kUnlockOrder);
+    parts.unlockBar->SetColours(palette::kBarTrack, palette::kBarFill);
+    parts.unlockTimerText = &AddLabel(container, "UnlockTimerDisplayText", {0.0f, 0.02f},
+                                      {3.4f, 0.4f}, 0.34f, kUnlockOrder + 1);
+    parts.unlockTimerText->SetColor(palette::kTextOnAccent);
+    parts.unlockTimerText->SetOutline(palette::kTextOutline, 0.06f);
+    container.SetActive(false);
+    parts.unlockBarContainer = &container;
+
+    Node& reward = station.CreateChild("RewardUnlockTimeReduceButton");
+    reward.SetLocalPosition(kRewardAt);
+    MakeWorldButton(reward, "LevelBadge", {1.8f, 0.8f}, {1.9f, 0.9f}, kUnlockOrder, [&component] {
+        component.RewardUnlockTimeReduceTap();
+    }).SetColor(palette::kMustard);
+    parts.rewardButtonText = &AddButtonLabel(reward, "RewardUnlockTimeReduceButtonText",
+                                             {1.6f, 0.55f}, 0.4f, palette::kMustardDark);
+    reward.SetActive(false);
+    parts.rewardButton = &reward;
+
+    Node& skip = station.CreateChild("SkipUnlockTimeReduceButton");
+    skip.SetLocalPosition(kSkipAt);
+    MakeWorldButton(skip, "LevelBadge", {1.8f, 0.8f}, {1.9f, 0.9f}, kUnlockOrder, [&component] {
+        component.SkipUnlockTimeReduceTap();
+    }).SetColor(palette::kSuperCashViolet);
+    parts.skipCostText =
+        &AddButtonLabel(skip, "SkipCostText", {1.6f, 0.55f}, 0.4f, palette::kTextOutline);
+    skip.SetActive(false);
+    parts.skipButton = &skip;
+
+    parts.unlockGroup = &BuildWorkstationUnlockGroup(station);
+}
+
 }  // namespace
 
 void BuildWorkstation(Node& station, const WorkstationSlot& slot, Economy& economy) {
@@ -205,6 +276,7 @@ void BuildWorkstation(Node& station, const WorkstationSlot& slot, Economy& econo
 
     parts.tutorialArrow = &AddTutorialArrow(station, "TutorialArrow", {kLevelButtonAt.x, 2.2f});
     parts.chefTutorialArrow = &AddTutorialArrow(station, "ChefTutorialArrow", {kChefAt.x, 2.1f});
+    AddUnlockParts(station, component, parts);
     component.SetParts(parts);
 }
 

@@ -11,11 +11,15 @@
 #include "engine/system/DeviceLog.h"
 #include "game/game/CoreServices.h"
 #include "game/game/GameRecords.h"
+#include "game/look/Palette.h"
 #include "game/ports/DialogPort.h"
 #include "game/ports/SoundPort.h"
+#include "platform/review/ReviewService.h"
 #include "simulation/events/KitchenEvents.h"
 #include "simulation/events/TutorialProgress.h"
 #include "simulation/stations/LevelArrows.h"
+#include "simulation/stations/PlayReview.h"
+#include "simulation/stations/WorkstationUnlockGroupComponent.h"
 #include "simulation/stations/WorkstationWorkAnimation.h"
 #include "simulation/visuals/ChefSpriteHelper.h"
 #include "simulation/visuals/FillBar.h"
@@ -59,6 +63,15 @@ void WorkstationComponent::Start() {
     if (workstation == nullptr) {
         return;
     }
+    if (world != nullptr) {
+        unlock_ =
+            std::make_unique<StationUnlock>(StationUnlock::Wiring{.economy = *economy_,
+                                                                  .settings = *settings_,
+                                                                  .clock = *clock_,
+                                                                  .services = &GetApp().Services(),
+                                                                  .appEvents = &core.appEvents},
+                                            world, workstation, index, *this);
+    }
 
     active_ = workstation->isActive.Subscribe([this](bool) { WorkstationStatusDidUpdate(); });
     netWorth_ = economy_->netWorth.Subscribe([this](const std::string&) {
@@ -96,6 +109,9 @@ void WorkstationComponent::Update(double /*dt*/) {
         return;
     }
     WriteLevelText();
+    if (!workstation->isActive.Value() && unlock_ != nullptr) {
+        unlock_->UpdateUnlockTimer();
+    }
     if (!isWorking) {
         BeginWork();
     }
@@ -246,6 +262,9 @@ void WorkstationComponent::WorkstationStatusDidUpdate() {
         SetShown(&parts_.levelText->GetNode(), workstation->isActive.Value());
     }
     if (workstation->isActive.Value()) {
+        HidePurchaseOffer();
+        HideTimer();
+        ShowFeaturePicture({});
         SetShown(parts_.chef, true);
         if (parts_.food != nullptr) {
             parts_.food->GetNode().SetActive(true);
@@ -277,6 +296,9 @@ void WorkstationComponent::WorkstationStatusDidUpdate() {
         SetShown(parts_.workCloud, false);
         if (parts_.food != nullptr) {
             parts_.food->GetNode().SetActive(false);
+        }
+        if (unlock_ != nullptr) {
+            unlock_->RefreshLockedLook();
         }
     }
     CheckChef();
@@ -353,6 +375,105 @@ void WorkstationComponent::CheckLevelForLevelArrows() {
     const std::int32_t levels =
         AffordableLevels(LevelCurveOf(*workstation), BigDouble::Parse(economy_->netWorth.Value()));
     parts_.levelArrows->ShowForAffordableLevels(levels);
+}
+
+void WorkstationComponent::PurchaseTap() {
+    if (!TapsAllowed() || unlock_ == nullptr) {
+        return;
+    }
+    PlaySound("click");
+    unlock_->UnlockWorkstation();
+}
+
+void WorkstationComponent::RewardUnlockTimeReduceTap() {
+    if (!TapsAllowed() || unlock_ == nullptr) {
+        return;
+    }
+    PlaySound("click");
+    unlock_->RewardedVideoUnlockTimerTapped();
+}
+
+void WorkstationComponent::SkipUnlockTimeReduceTap() {
+    if (!TapsAllowed() || unlock_ == nullptr) {
+        return;
+    }
+    PlaySound("click");
+    unlock_->SkipUnlockTimerWithSuperCash();
+}
+
+void WorkstationComponent::ShowPurchaseOffer(const std::string& price, bool affordable) {
+    SetShown(parts_.purchaseButton, true);
+    if (parts_.purchaseSprite != nullptr) {
+        parts_.purchaseSprite->SetColor(affordable ? palette::kBuyGreen : palette::kDisabled);
+    }
+    if (parts_.purchaseCost != nullptr) {
+        parts_.purchaseCost->SetText(price);
+        parts_.purchaseCost->SetOutline(
+            affordable ? palette::kBuyGreenDark : palette::kDisabledDark, 0.06f);
+    }
+}
+
+void WorkstationComponent::HidePurchaseOffer() {
+    SetShown(parts_.purchaseButton, false);
+}
+
+void WorkstationComponent::ShowTimer(const UnlockTimerView& timer) {
+    SetShown(parts_.unlockBarContainer, true);
+    SetShown(parts_.rewardButton, true);
+    SetShown(parts_.skipButton, true);
+    if (parts_.unlockBar != nullptr) {
+        parts_.unlockBar->GetNode().SetActive(true);
+        parts_.unlockBar->SetFill(1.0f - timer.barValue);
+    }
+    if (parts_.unlockTimerText != nullptr && parts_.unlockTimerText->GetText() != timer.timeText) {
+        parts_.unlockTimerText->SetText(timer.timeText);
+    }
+    if (parts_.rewardButtonText != nullptr &&
+        parts_.rewardButtonText->GetText() != timer.rewardButtonText) {
+        parts_.rewardButtonText->SetText(timer.rewardButtonText);
+    }
+    if (parts_.skipCostText != nullptr && parts_.skipCostText->GetText() != timer.skipCostText) {
+        parts_.skipCostText->SetText(timer.skipCostText);
+    }
+}
+
+void WorkstationComponent::HideTimer() {
+    SetShown(parts_.unlockBarContainer, false);
+    SetShown(parts_.rewardButton, false);
+    SetShown(parts_.skipButton, false);
+}
+
+void WorkstationComponent::ShowFeaturePicture(std::string_view picture) {
+    if (parts_.unlockableSprite == nullptr) {
+        return;
+    }
+    if (parts_.unlockableSprite->Picture() != picture) {
+        parts_.unlockableSprite->SetPicture(std::string(picture));
+    }
+    SetShown(&parts_.unlockableSprite->GetNode(), !picture.empty());
+}
+
+void WorkstationComponent::HideOpeningHints() {
+    SetShown(parts_.tutorialArrow, false);
+}
+
+void WorkstationComponent::PlayUnlockAnimation() {
+    PlaySound("coin");
+    if (parts_.unlockGroup != nullptr) {
+        parts_.unlockGroup->PlayUnlock();
+    }
+}
+
+void WorkstationComponent::StartReview() {
+    if (auto* review = GetApp().Services().Find<platform::ReviewService>()) {
+        StartRoutine(PlayReviewSetup(*review));
+    }
+}
+
+void WorkstationComponent::FirstTutorialFinished() {
+    // The workers read the settings' flag themselves; the station only
+    // redraws so its chef place shows.
+    CheckChef();
 }
 
 }  // namespace mg

@@ -13,9 +13,10 @@
 //
 // The station also draws its state (active or locked, chef or placeholder,
 // level button once both crews are past level 1), keeps its level text and
-// level arrows, and opens its dialogs through the dialog port. Buying and
-// unlocking a locked station is not this component's: a locked one just
-// shows locked.
+// level arrows, and opens its dialogs through the dialog port. A locked
+// station runs its unlocking (StationUnlock) over its own nodes: the
+// purchase button with its price, the timer bar and texts, the video and
+// skip buttons, the feature picture and the unlock burst.
 //
 // Its scene parts are children of its node, handed over by the station
 // template (Parts) before the first frame.
@@ -27,6 +28,8 @@
 #include "data/records/Economy.h"
 #include "data/records/GameSettings.h"
 #include "engine/scene/Component.h"
+#include "simulation/stations/StationUnlock.h"
+#include "simulation/stations/StationUnlockView.h"
 
 #include <cstdint>
 #include <memory>
@@ -46,8 +49,9 @@ class LevelArrows;
 class WorkstationBox;
 class WorkstationSprite;
 class WorkstationWorkAnimation;
+class WorkstationUnlockGroupComponent;
 
-class WorkstationComponent final : public engine::Component {
+class WorkstationComponent final : public engine::Component, public StationUnlockView {
   public:
     // The station's scene objects (all children of its node; any may be null
     // in a test that does not need it).
@@ -70,6 +74,21 @@ class WorkstationComponent final : public engine::Component {
         WorkstationSprite* stationSprite = nullptr;
         WorkstationWorkAnimation* workAnimation = nullptr;
         LevelArrows* levelArrows = nullptr;
+        // Unlocking: the purchase button (its picture and price), the
+        // feature picture, the timer bar with its text, the video and skip
+        // buttons with their texts, and the burst played at opening.
+        engine::Node* purchaseButton = nullptr;
+        engine::Sprite* purchaseSprite = nullptr;
+        engine::Text* purchaseCost = nullptr;
+        engine::Sprite* unlockableSprite = nullptr;
+        engine::Node* unlockBarContainer = nullptr;
+        FillBar* unlockBar = nullptr;
+        engine::Text* unlockTimerText = nullptr;
+        engine::Node* rewardButton = nullptr;
+        engine::Text* rewardButtonText = nullptr;
+        engine::Node* skipButton = nullptr;
+        engine::Text* skipCostText = nullptr;
+        WorkstationUnlockGroupComponent* unlockGroup = nullptr;
     };
 
     static constexpr float kSleepGrey = 155.0f / 255.0f;
@@ -98,6 +117,23 @@ class WorkstationComponent final : public engine::Component {
     void CheckLevelForLevelArrows();
     void CompleteSecondTutorialIfNeeded();
 
+    // The locked station's buttons.
+    void PurchaseTap();
+    void RewardUnlockTimeReduceTap();
+    void SkipUnlockTimeReduceTap();
+    StationUnlock* Unlock() { return unlock_.get(); }
+
+    // StationUnlockView.
+    void ShowPurchaseOffer(const std::string& price, bool affordable) override;
+    void HidePurchaseOffer() override;
+    void ShowTimer(const UnlockTimerView& timer) override;
+    void HideTimer() override;
+    void ShowFeaturePicture(std::string_view picture) override;
+    void HideOpeningHints() override;
+    void PlayUnlockAnimation() override;
+    void StartReview() override;
+    void FirstTutorialFinished() override;
+
   protected:
     void Start() override;
     void Update(double dt) override;
@@ -111,6 +147,7 @@ class WorkstationComponent final : public engine::Component {
     void PlaySound(std::string_view name);
 
     Parts parts_;
+    std::unique_ptr<StationUnlock> unlock_;
     Economy* economy_ = nullptr;
     GameSettings* settings_ = nullptr;
     const WallClock* clock_ = nullptr;

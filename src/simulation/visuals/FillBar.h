@@ -22,6 +22,12 @@ class FillBar final : public engine::Graphic {
     void PlayFillBar(double seconds);
     // Hides the bar's node.
     void Hide();
+    // Holds the bar at `value` (0 … 1, clamped) without filling over time.
+    void SetFill(float value) {
+        fill_ = value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value);
+        playing_ = false;
+        pop_ = 1.0f;
+    }
 
     // 0 … 1.
     float Fill() const { return fill_; }

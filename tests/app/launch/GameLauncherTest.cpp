@@ -52,7 +52,7 @@ class GameLauncherTest : public ::testing::Test {
 
 TEST_F(GameLauncherTest, GoodScriptEndsWithTheSummary) {
     EXPECT_EQ(RunScript("wait 4\n"
-                        "expect-text MainCanvas/WorldSummary \"New York  \u00b7  25\"\n"
+                        "expect-text MainCanvas/TopBar/NetWorthDisplayText \"25\"\n"
                         "screenshot " +
                         (folder_.Path() / "shot.png").string() + "\n"),
               0)

@@ -9,12 +9,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <cmath>
 
 namespace mg::engine {
 namespace {
