@@ -35,8 +35,11 @@ set(MARLOWGATE_LAYERS
 
 # The folders outside src/ that the include check also reads, with the layers
 # their files may include (tests may include anything).
+# A sub-folder with an entry of its own follows that entry instead of its
+# parent's: savekill drives the game's own save and load path, so it uses game.
 set(MARLOWGATE_OUTSIDE_LAYERS
   "tools:base,data,economy,chefs"
+  "tools/savekill:base,engine,platform,data,economy,chefs,game"
   "bench:base,engine,platform,data,economy,chefs,game,simulation,idle,worlds,ui,services,app")
 
 # Only these layers (and the benchmarks, which drive a renderer) may include SDL's headers.

@@ -10,6 +10,9 @@ MARLOWGATE_PACKAGES=(
   fonts-quicksand
 )
 
+# Only fuzz/run.sh needs these: clang with its libFuzzer runtime.
+MARLOWGATE_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then
     "$@"
@@ -43,6 +46,15 @@ ensure_packages() {
     # shellcheck disable=SC2086
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
   fi
+}
+
+ensure_fuzz_packages() {
+  local missing
+  missing=$(missing_packages "${MARLOWGATE_FUZZ_PACKAGES[@]}")
+  [ -z "$missing" ] && return 0
+  echo "marlowgate: installing $(echo $missing | tr '\n' ' ')"
+  # shellcheck disable=SC2086
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
 }
 
 ensure_art() {

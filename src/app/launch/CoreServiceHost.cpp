@@ -46,7 +46,7 @@ CoreServiceHost::CoreServiceHost(Inputs in)
 }
 
 CoreServiceHost::~CoreServiceHost() {
-    EventLogger::Reset();
+    EventLogger::Shutdown();
     app_.Services().Withdraw<platform::ReviewService>();
     app_.Services().Withdraw<CoreServices>();
 }

@@ -1,5 +1,6 @@
 #include "data/json/RecordJson.h"
 
+#include "base/JsonNesting.h"
 #include "data/json/JsonWriter.h"
 #include "data/json/RecordJsonReader.h"
 #include "data/json/RecordJsonWriter.h"
@@ -18,6 +19,8 @@
 #include "data/records/Workstations.h"
 #include "data/records/WorldData.h"
 
+#include <string>
+
 namespace mg {
 
 template <class R>
@@ -28,21 +31,71 @@ std::string ToJson(const R& record) {
     return text;
 }
 
-template <class R>
-void ReadJsonInto(std::string_view text, R& record) {
-    json_detail::Json document;
+namespace {
+
+json_detail::Json ParseRecordText(std::string_view text) {
+    if (text.size() > kLargestRecordText) {
+        throw JsonReadError("", "larger than any save (" + std::to_string(text.size()) + " bytes)");
+    }
+    if (!JsonNestsWithin(text, kDeepestRecordNesting)) {
+        throw JsonReadError("", "nested more deeply than any save");
+    }
     try {
-        document = json_detail::Json::parse(text.begin(), text.end());
+        return json_detail::Json::parse(text.begin(), text.end());
     } catch (const json_detail::Json::exception& error) {
         throw JsonReadError("", std::string("not valid JSON: ") + error.what());
+    }
+}
+
+}  // namespace
+
+// Counts the members of a document that name a field of the record.
+struct KnownMembers {
+    const json_detail::Json& document;
+    int found = 0;
+    template <class T>
+    void operator()(const char* name, T&) {
+        found += document.contains(name) ? 1 : 0;
+    }
+};
+
+template <class R>
+void ReadChecked(std::string_view text, R& record, std::span<const std::string_view> required,
+                 bool needsOwnMember) {
+    const json_detail::Json document = ParseRecordText(text);
+    if (document.is_object() && needsOwnMember) {
+        KnownMembers known{document};
+        record.Fields(known);
+        if (known.found == 0) {
+            throw JsonReadError("", "holds no member of this record");
+        }
+    }
+    if (document.is_object()) {
+        for (const std::string_view member : required) {
+            if (!document.contains(member)) {
+                throw JsonReadError(std::string(member), "missing, and every save has it");
+            }
+        }
     }
     json_detail::RecordJsonChecker().CheckRecord(document, record);
     json_detail::RecordJsonApplier().ApplyRecord(document, record);
 }
 
-#define MG_RECORD_JSON(R)                            \
-    template std::string ToJson<R>(const R& record); \
-    template void ReadJsonInto<R>(std::string_view text, R & record);
+template <class R>
+void ReadSaveInto(std::string_view text, R& record, std::span<const std::string_view> required) {
+    ReadChecked(text, record, required, true);
+}
+
+template <class R>
+void ReadJsonInto(std::string_view text, R& record) {
+    ReadChecked(text, record, {}, false);
+}
+
+#define MG_RECORD_JSON(R)                                             \
+    template std::string ToJson<R>(const R& record);                  \
+    template void ReadJsonInto<R>(std::string_view text, R & record); \
+    template void ReadSaveInto<R>(std::string_view text, R & record,  \
+                                  std::span<const std::string_view> required);
 
 MG_RECORD_JSON(BoostData)
 MG_RECORD_JSON(ChefData)

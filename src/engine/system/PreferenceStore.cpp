@@ -1,5 +1,7 @@
 #include "engine/system/PreferenceStore.h"
 
+#include "base/JsonNesting.h"
+
 #include <spdlog/spdlog.h>
 
 namespace mg::engine {
@@ -14,15 +16,27 @@ PreferenceStore::PreferenceStore(Storage storage, std::string fileName)
         SetAsideDamagedFile(text.Message());
         return;
     }
+    // Checked before parsing: the parser and the printer spend memory and
+    // stack per level, and no preference nests at all.
+    if (text.Value().size() > kLargestFile) {
+        SetAsideDamagedFile("it is larger than any preferences file (" +
+                            std::to_string(text.Value().size()) + " bytes)");
+        return;
+    }
+    if (!JsonNestsWithin(text.Value(), kDeepestNesting)) {
+        SetAsideDamagedFile("it is nested more deeply than any preferences file");
+        return;
+    }
     auto parsed = nlohmann::json::parse(text.Value(), nullptr, /*allow_exceptions=*/false);
     if (!parsed.is_object()) {
         SetAsideDamagedFile("it does not hold a JSON object");
         return;
     }
     values_ = std::move(parsed);
+    saved_ = values_;
 }
 
-void PreferenceStore::SetAsideDamagedFile(std::string_view why) {
+void PreferenceStore::SetAsideDamagedFile(const std::string& why) {
     spdlog::warn("Preferences file {} is damaged, starting empty: {}", fileName_, why);
     if (auto moved = storage_.MoveAside(fileName_); !moved) {
         spdlog::error(
@@ -80,12 +94,22 @@ void PreferenceStore::DeleteAll() {
     values_ = nlohmann::json::object();
 }
 
-Status PreferenceStore::Save() const {
+Status PreferenceStore::Save() {
     if (!writable_) {
         return Status::Failure("Preferences are not saved this run: " + fileName_ +
                                " holds a damaged file that could not be kept aside");
     }
-    return storage_.Write(fileName_, values_.dump(2));
+    if (saved_ && *saved_ == values_) {
+        return Status::Ok();
+    }
+    // Compact, and bytes that are not UTF-8 (a campaign name from outside)
+    // become U+FFFD instead of an exception.
+    auto status = storage_.Write(
+        fileName_, values_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    if (status) {
+        saved_ = values_;
+    }
+    return status;
 }
 
 }  // namespace mg::engine

@@ -14,20 +14,27 @@ namespace mg::engine {
 namespace {
 
 namespace fs = std::filesystem;
+using Step = FileSteps::Step;
 
 std::string ErrnoText() {
     return std::strerror(errno);
 }
 
-// Closes a POSIX descriptor when it goes out of scope.
+// "write of /data/.economy.100.sa.tmp failed: No space left on device"
+Status StepFailure(Step step, const fs::path& path, const std::string& reason) {
+    return Status::Failure(std::string(FileSteps::Name(step)) + " of " + path.string() +
+                           " failed: " + reason);
+}
+
+// Closes a descriptor through the file steps when it goes out of scope.
 class FileDescriptor {
   public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(FileSteps& steps, int fd) : steps_(steps), fd_(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor() {
         if (fd_ >= 0) {
-            ::close(fd_);
+            steps_.Close(fd_);
         }
     }
     int Get() const { return fd_; }
@@ -36,50 +43,36 @@ class FileDescriptor {
     bool Close() {
         const int fd = fd_;
         fd_ = -1;
-        return ::close(fd) == 0;
+        return steps_.Close(fd) == 0;
     }
 
   private:
+    FileSteps& steps_;
     int fd_;
 };
 
 // Removes the temporary file unless the write reached its rename.
 class TemporaryFileGuard {
   public:
-    explicit TemporaryFileGuard(fs::path path) : path_(std::move(path)) {}
+    TemporaryFileGuard(FileSteps& steps, fs::path path) : steps_(steps), path_(std::move(path)) {}
     TemporaryFileGuard(const TemporaryFileGuard&) = delete;
     TemporaryFileGuard& operator=(const TemporaryFileGuard&) = delete;
     ~TemporaryFileGuard() {
-        if (!released_) {
-            std::error_code ignored;
-            fs::remove(path_, ignored);
+        // A leftover that cannot be removed is harmless: the next write of
+        // the same name truncates and renames it.
+        if (!released_ && steps_.Unlink(path_) != 0 && errno != ENOENT) {
+            LogWarning("Could not remove " + path_.string() + ": " + ErrnoText());
         }
     }
     void Release() { released_ = true; }
 
   private:
+    FileSteps& steps_;
     fs::path path_;
     bool released_ = false;
 };
 
-Status SyncFolder(const fs::path& folder) {
-    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dir.IsOpen() || ::fsync(dir.Get()) != 0) {
-        return Status::Failure("Could not flush the folder " + folder.string() + ": " +
-                               ErrnoText());
-    }
-    return Status::Ok();
-}
-
 }  // namespace
-
-// After a rename the new text is in place; only its survival of a power cut
-// in the next moments is in doubt, which is worth a warning, not a failure.
-void Storage::SyncFolderAfterRename() const {
-    if (auto synced = folderSync_ ? folderSync_(folder_) : SyncFolder(folder_); !synced) {
-        LogWarning(synced.Message());
-    }
-}
 
 Result<Storage> Storage::Open(const fs::path& folder) {
     std::error_code error;
@@ -125,7 +118,7 @@ Result<std::string> Storage::Read(std::string_view name) const {
         return Status::Failure("Cannot read: " + problem);
     }
     const fs::path path = folder_ / name;
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor file(*steps_, steps_->Open(path, O_RDONLY | O_CLOEXEC, 0));
     if (!file.IsOpen()) {
         const bool missing = errno == ENOENT;
         const std::string reason = ErrnoText();
@@ -137,7 +130,7 @@ Result<std::string> Storage::Read(std::string_view name) const {
     std::string contents;
     char buffer[64 * 1024];
     for (;;) {
-        const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
+        const ssize_t got = steps_->Read(file.Get(), buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
@@ -151,39 +144,52 @@ Result<std::string> Storage::Read(std::string_view name) const {
     }
 }
 
-Status Storage::Write(std::string_view name, std::string_view contents) const {
+std::string Storage::TemporaryName(std::string_view name) {
+    // Hidden and next to the target, so the rename stays inside one file system.
+    return "." + std::string(name) + ".tmp";
+}
+
+Status Storage::Write(std::string_view name, std::string_view contents, bool* replaced) const {
+    if (replaced != nullptr) {
+        *replaced = false;
+    }
     if (auto problem = CheckName(name); !problem.empty()) {
         return Status::Failure("Cannot write: " + problem);
     }
     const fs::path target = folder_ / name;
-    // Hidden and next to the target, so the rename stays inside one file system.
-    const fs::path temporary = folder_ / ("." + std::string(name) + ".tmp");
-    TemporaryFileGuard guard(temporary);
+    const fs::path temporary = folder_ / TemporaryName(name);
+    TemporaryFileGuard guard(*steps_, temporary);
 
-    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    FileDescriptor file(*steps_,
+                        steps_->Open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (!file.IsOpen()) {
-        return Status::Failure("Cannot write " + target.string() + ": " + ErrnoText());
+        return StepFailure(Step::Open, temporary, ErrnoText());
     }
     const int fd = file.Get();
-    if (auto written = WriteFully(
-            [fd](const char* data, std::size_t size) { return ::write(fd, data, size); }, contents);
+    FileSteps& steps = *steps_;
+    if (auto written =
+            WriteFully([&steps, fd](const char* data,
+                                    std::size_t size) { return steps.Write(fd, data, size); },
+                       contents);
         !written) {
-        return Status::Failure("Writing " + target.string() + " failed: " + written.Message());
+        return StepFailure(Step::Write, temporary, written.Message());
     }
-    if (::fsync(fd) != 0) {
-        return Status::Failure("Writing " + target.string() + " failed: " + ErrnoText());
+    if (steps_->Fsync(fd) != 0) {
+        return StepFailure(Step::Fsync, temporary, ErrnoText());
     }
     if (!file.Close()) {
-        return Status::Failure("Writing " + target.string() + " failed: " + ErrnoText());
+        return StepFailure(Step::Close, temporary, ErrnoText());
     }
-    if (beforeRename_) {
-        beforeRename_(temporary);
-    }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        return Status::Failure("Cannot replace " + target.string() + ": " + ErrnoText());
+    if (steps_->Rename(temporary, target) != 0) {
+        return StepFailure(Step::Rename, target, ErrnoText());
     }
     guard.Release();
-    SyncFolderAfterRename();
+    if (replaced != nullptr) {
+        *replaced = true;
+    }
+    if (steps_->SyncFolder(folder_) != 0) {
+        return StepFailure(Step::SyncFolder, folder_, ErrnoText());
+    }
     return Status::Ok();
 }
 
@@ -199,11 +205,9 @@ Status Storage::Delete(std::string_view name) const {
     if (auto problem = CheckName(name); !problem.empty()) {
         return Status::Failure("Cannot delete: " + problem);
     }
-    std::error_code error;
-    fs::remove(folder_ / name, error);
-    if (error) {
-        return Status::Failure("Cannot delete " + (folder_ / name).string() + ": " +
-                               error.message());
+    const fs::path path = folder_ / name;
+    if (steps_->Unlink(path) != 0 && errno != ENOENT) {
+        return Status::Failure("Cannot delete " + path.string() + ": " + ErrnoText());
     }
     return Status::Ok();
 }
@@ -216,11 +220,16 @@ Status Storage::Rename(std::string_view from, std::string_view to) const {
     }
     const fs::path source = folder_ / from;
     const fs::path target = folder_ / to;
-    if (::rename(source.c_str(), target.c_str()) != 0) {
+    if (steps_->Rename(source, target) != 0) {
         return Status::Failure("Cannot rename " + source.string() + " to " + target.string() +
                                ": " + ErrnoText());
     }
-    SyncFolderAfterRename();
+    // The move has happened; a failed flush only puts its survival of a
+    // power cut in doubt, and telling the caller it failed would make it
+    // think the file is still where it was.
+    if (steps_->SyncFolder(folder_) != 0) {
+        LogWarning(StepFailure(Step::SyncFolder, folder_, ErrnoText()).Message());
+    }
     return Status::Ok();
 }
 

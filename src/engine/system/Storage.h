@@ -6,9 +6,11 @@
 // file beside the target, is flushed to the disk, and is renamed over the old
 // file, then the folder itself is flushed so the rename survives a power cut.
 // A crash at any point leaves either the old file or the new one, never a mix.
-// Once the rename has happened the new text is the file's: a failed flush of
-// the folder after it is logged as a warning, not reported as a failed write,
-// so no caller retries or gives up on data that is already in place.
+// Every step goes through FileSteps, so tests can fail any one of them. A
+// failed step is reported with the step's name and the system's error text;
+// a failed flush of the folder after the rename is still a failure (the new
+// text may not survive a power cut), and the caller is told the file was
+// already replaced, so it does not write the same text elsewhere for nothing.
 //
 // A file that exists but is damaged or cannot be read is never overwritten
 // by its owner's defaults: MoveAside renames it to "<name>.damaged" first (a
@@ -20,9 +22,9 @@
 #pragma once
 
 #include "base/Result.h"
+#include "engine/system/FileSteps.h"
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,14 +34,6 @@ class Storage {
   public:
     static constexpr std::string_view kDamagedSuffix = ".damaged";
 
-    // Lets a test stop an atomic write between its steps, as a crash would.
-    // Called after the temporary file is complete and flushed, before the
-    // rename; throwing from it abandons the write.
-    using BeforeRenameHook = std::function<void(const std::filesystem::path& temporary)>;
-    // Lets a test stand in for the folder flush that follows a rename, to see
-    // a failed flush handled; the real flush runs when none is set.
-    using FolderSyncHook = std::function<Status(const std::filesystem::path& folder)>;
-
     // Creates `folder` (and its parents) if needed and checks it is writable.
     static Result<Storage> Open(const std::filesystem::path& folder);
 
@@ -47,7 +41,11 @@ class Storage {
 
     // The whole file as bytes; a failure says whether it is missing or unreadable.
     Result<std::string> Read(std::string_view name) const;
-    Status Write(std::string_view name, std::string_view contents) const;
+    // `replaced`, when given, tells whether the file holds the new text, which
+    // is so after a failure of the folder flush alone.
+    Status Write(std::string_view name, std::string_view contents, bool* replaced = nullptr) const;
+    // The hidden file a write of `name` goes through before its rename.
+    static std::string TemporaryName(std::string_view name);
     bool Exists(std::string_view name) const;
     // Deleting a file that does not exist succeeds.
     Status Delete(std::string_view name) const;
@@ -64,17 +62,16 @@ class Storage {
     // Why a name is not a plain file name, or an empty text when it is one.
     static std::string CheckName(std::string_view name);
 
-    void SetBeforeRenameHook(BeforeRenameHook hook) { beforeRename_ = std::move(hook); }
-    void SetFolderSyncHook(FolderSyncHook hook) { folderSync_ = std::move(hook); }
+    // The system calls behind every file step; tests put faulting ones here.
+    // Not owned; they must outlive the storage and its copies.
+    void SetFileSteps(FileSteps& steps) { steps_ = &steps; }
+    FileSteps& Steps() const { return *steps_; }
 
   private:
     explicit Storage(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-    void SyncFolderAfterRename() const;
-
     std::filesystem::path folder_;
-    BeforeRenameHook beforeRename_;
-    FolderSyncHook folderSync_;
+    FileSteps* steps_ = &FileSteps::Posix();
 };
 
 }  // namespace mg::engine

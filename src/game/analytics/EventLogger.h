@@ -1,11 +1,15 @@
 // EventLogger: where game events go.
 //
 // LogEvent posts one GameEvent per call to the event server, fire and forget:
-// the request is queued on the HTTP client's worker and the caller never
-// waits; the answer (or the failure) only becomes a device-log line, later, on
-// the main loop. No retry, no queue of unsent events: an event the server does
-// not get is lost, which is acceptable for analytics and keeps a dead server
-// from costing the game anything but a log line.
+// the caller never waits; the answer (or the failure) only becomes a
+// device-log line, later, on the main loop. No retry and no storage of unsent
+// events: an event the server does not get is lost, which is acceptable for
+// analytics and keeps a dead server from costing the game anything but a log
+// line. Events go to the HTTP client one at a time, so its one worker is
+// never held by more than one event ahead of any other request; those logged
+// meanwhile wait in a queue of at most kMostWaiting, which drops the oldest
+// (and says how many) when a slow or silent server lets it fill. Shutdown, at
+// quit, says how many were still waiting.
 //
 // The GA... wrappers forward to the analytics service unchanged.
 //
@@ -19,6 +23,7 @@
 #include "platform/http/HttpClient.h"
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,9 +40,16 @@ class EventLogger {
         platform::GameAnalyticsService* analytics = nullptr;
     };
 
+    // Events waiting for the server beyond this many drop the oldest.
+    static constexpr std::size_t kMostWaiting = 100;
+
     static void Configure(Wiring wiring);
-    // Forgets the wiring and the game name; for tests.
+    // Forgets the wiring, the waiting events and the game name; for tests.
     static void Reset();
+    // At quit: logs how many events never reached the server, then Reset.
+    static void Shutdown();
+    // Events logged and not yet answered, the one being sent included.
+    static std::size_t Waiting();
 
     // The game's name, "" until the main scene's controller sets it.
     static const std::string& Game();

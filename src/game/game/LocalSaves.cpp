@@ -1,11 +1,13 @@
 #include "game/game/LocalSaves.h"
 
 #include "data/json/RecordJson.h"
+#include "data/json/RequiredSaveMembers.h"
 #include "engine/system/DeviceLog.h"
 #include "game/game/SaveFileNames.h"
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace mg {
@@ -18,6 +20,8 @@ struct LocalSaves::Names {
     std::string_view fromFile;
     std::string_view fromBackup;
     std::string_view fromNew;
+    // See RequiredSaveMembers.h.
+    std::span<const std::string_view> required;
 };
 
 namespace {
@@ -26,16 +30,17 @@ constexpr LocalSaves::Names kWorkstationNames{
     LocalSaves::Record::Workstations, "LOAD WORKSTATIONS",
     SaveFileNames::workstationName,   SaveFileNames::workstationNameBackup,
     "LOAD WORKSTATIONS FROM FILE",    "LOAD WORKSTATIONS FROM BACKUP FILE",
-    "LOAD WORKSTATIONS FROM NEW"};
+    "LOAD WORKSTATIONS FROM NEW",     RequiredSaveMembers<Workstations>()};
 constexpr LocalSaves::Names kEconomyNames{
-    LocalSaves::Record::Economy,      "LOAD ECONOMY",           SaveFileNames::economyName,
-    SaveFileNames::economyNameBackup, "LOAD ECONOMY FROM FILE", "LOAD ECONOMY FROM BACKUP FILE",
-    "LOAD ECONOMY FROM NEW"};
+    LocalSaves::Record::Economy, "LOAD ECONOMY",
+    SaveFileNames::economyName,  SaveFileNames::economyNameBackup,
+    "LOAD ECONOMY FROM FILE",    "LOAD ECONOMY FROM BACKUP FILE",
+    "LOAD ECONOMY FROM NEW",     RequiredSaveMembers<Economy>()};
 constexpr LocalSaves::Names kGameSettingsNames{
     LocalSaves::Record::GameSettings, "LOAD GameSettings",
     SaveFileNames::gameSettingsName,  SaveFileNames::gameSettingsNameBackup,
     "LOAD GameSettings FROM FILE",    "LOAD GameSettings FROM BACKUP FILE",
-    "LOAD GameSettings FROM NEW"};
+    "LOAD GameSettings FROM NEW",     RequiredSaveMembers<GameSettings>()};
 
 const LocalSaves::Names& NamesOf(LocalSaves::Record record) {
     switch (record) {
@@ -61,6 +66,10 @@ std::optional<std::string_view> BackupNameOf(std::string_view name) {
 }
 
 }  // namespace
+
+std::span<const std::string_view> LocalSaves::RequiredMembers(Record record) {
+    return NamesOf(record).required;
+}
 
 LocalSaves::LocalSaves(const engine::Storage& storage, GameRecords& records,
                        const RecordTemplates& templates)
@@ -98,10 +107,10 @@ template <class R>
 LocalSaves::Source LocalSaves::Load(const Names& names, const R& templ, R& live) {
     engine::LogInfo(names.start);
     Source& source = loadedFrom_[Index(names.record)];
-    if (TryFile(names.mainName, names.fromFile, live)) {
+    if (TryFile(names.mainName, names.fromFile, names.required, live)) {
         return source = Source::File;
     }
-    if (TryFile(names.backupName, names.fromBackup, live)) {
+    if (TryFile(names.backupName, names.fromBackup, names.required, live)) {
         return source = Source::BackupFile;
     }
     // A deep copy of the template's written fields.
@@ -112,19 +121,23 @@ LocalSaves::Source LocalSaves::Load(const Names& names, const R& templ, R& live)
 }
 
 template <class R>
-bool LocalSaves::TryFile(std::string_view name, std::string_view fromLine, R& live) {
+bool LocalSaves::TryFile(std::string_view name, std::string_view fromLine,
+                         std::span<const std::string_view> required, R& live) {
     if (!InUse(name) || !storage_.Exists(name)) {
         return false;
     }
     auto text = storage_.Read(name);
     if (!text) {
-        engine::LogWarning("(ZORVIKGames) Cannot read " + std::string(name) + ": " +
-                           text.Message());
-        SetAside(name);
+        // The disk failed, not the file: the text may be whole behind a bad
+        // sector or a wrong permission. Moving or replacing it could lose the
+        // only copy, so it is left exactly as it is for this run.
+        engine::LogError("(ZORVIKGames) Cannot read " + std::string(name) + " (" + text.Message() +
+                         "); it is left as it is and not written this run");
+        outOfUse_.emplace(name);
         return false;
     }
     try {
-        ReadJsonInto(text.Value(), live);
+        ReadSaveInto(text.Value(), live, required);
     } catch (const std::exception& error) {
         engine::LogWarning("(ZORVIKGames) " + std::string(name) +
                            " is damaged and was not loaded: " + error.what());
@@ -171,52 +184,94 @@ bool LocalSaves::SaveBackup() {
 }
 
 bool LocalSaves::SaveGameSettings() {
-    return Write(SaveFileNames::gameSettingsName, records_.gameSettings);
+    return Write(SaveFileNames::gameSettingsName, records_.gameSettings) == Outcome::Saved;
 }
 
 bool LocalSaves::Save(std::string_view economy, std::string_view workstation,
                       std::string_view gameSettings) {
-    // Each write is attempted even when an earlier one failed: a full disk
-    // for one file is no reason to leave the others stale.
-    bool ok = Write(economy, records_.economy);
-    ok = Write(workstation, records_.workstations) && ok;
-    ok = Write(gameSettings, records_.gameSettings) && ok;
-    if (ok) {
+    // A write the disk refused stops the save there: the files not yet
+    // written keep the last save's state, consistent with each other, and
+    // the next save point tries again. A record saved to its backup instead
+    // of its main file is safe, so the save goes on, but it is not the save
+    // asked for and "SAVED DATA" is not claimed.
+    bool allInPlace = true;
+    const auto step = [&](Outcome outcome) {
+        allInPlace = allInPlace && outcome == Outcome::Saved;
+        return outcome != Outcome::Failed;
+    };
+    const bool ok = step(Write(economy, records_.economy)) &&
+                    step(Write(workstation, records_.workstations)) &&
+                    step(Write(gameSettings, records_.gameSettings));
+    if (ok && allInPlace) {
         engine::LogInfo("SAVED DATA");
     }
-    return ok;
+    return ok && allInPlace;
 }
 
 std::optional<std::string_view> LocalSaves::WritableNameFor(std::string_view name) const {
     if (InUse(name)) {
         return name;
     }
-    // The damaged main file stays untouched; the session goes to the backup,
-    // which the next start loads while the main file is still unreadable.
+    // The main file stays untouched; the session goes to the backup, which
+    // the next start loads while the main file is still unusable.
     if (const auto backup = BackupNameOf(name); backup && InUse(*backup)) {
         engine::LogWarning("(ZORVIKGames) " + std::string(name) +
-                           " holds a damaged file that could not be kept aside; saving to " +
-                           std::string(*backup) + " instead");
+                           " is left as it is this run; saving to " + std::string(*backup) +
+                           " instead");
         return backup;
     }
     engine::LogError("(ZORVIKGames) Cannot save " + std::string(name) +
-                     ": it holds a damaged file that could not be kept aside");
+                     ": neither it nor its backup can be written this run");
     return std::nullopt;
 }
 
 template <class R>
-bool LocalSaves::Write(std::string_view name, const R& record) {
+LocalSaves::Outcome LocalSaves::Write(std::string_view name, const R& record) {
     const std::optional<std::string_view> target = WritableNameFor(name);
     if (!target) {
-        return false;
+        return Outcome::Failed;
     }
-    const auto status = storage_.Write(*target, ToJson(record));
-    if (!status) {
+    const std::string text = ToJson(record);
+    bool replaced = false;
+    const auto status = storage_.Write(*target, text, &replaced);
+    if (status) {
+        return *target == name ? Outcome::Saved : Outcome::SavedToBackup;
+    }
+    const auto backup = BackupNameOf(*target);
+    if (replaced || !backup || !InUse(*backup)) {
+        // Replaced means the text is in place and only its flush failed:
+        // writing it again elsewhere would not make it any safer.
         engine::LogError("(ZORVIKGames) Cannot save " + std::string(*target) + ": " +
                          status.Message());
-        return false;
+        return Outcome::Failed;
     }
-    return true;
+    // A main file that cannot be written (a folder in its place, a file the
+    // system will not replace, a full disk) must not leave the session with
+    // no copy at all: the same text goes to the backup.
+    const auto fallback = storage_.Write(*backup, text);
+    if (!fallback) {
+        engine::LogError("(ZORVIKGames) Cannot save " + std::string(*target) + ": " +
+                         status.Message() + "; nor its backup " + std::string(*backup) + ": " +
+                         fallback.Message());
+        return Outcome::Failed;
+    }
+    engine::LogError("(ZORVIKGames) Cannot save " + std::string(*target) + ": " + status.Message() +
+                     "; saved to " + std::string(*backup) + " instead");
+    SetAsideStaleMainFile(*target);
+    return Outcome::SavedToBackup;
+}
+
+void LocalSaves::SetAsideStaleMainFile(std::string_view name) {
+    // The backup now holds a later save than the main file, yet a start
+    // loads the main file first; so the older main file is moved out of the
+    // way. A move needs no free space, and what cannot be moved (a file the
+    // system protects) is not loaded again this run.
+    const std::string stale = std::string(name) + std::string(kStaleSuffix);
+    if (const auto moved = storage_.Rename(name, stale); !moved) {
+        engine::LogWarning("(ZORVIKGames) The older " + std::string(name) + " stays in place (" +
+                           moved.Message() + "); it is not loaded again this run");
+        outOfUse_.emplace(name);
+    }
 }
 
 void LocalSaves::DeleteSavedData() {

@@ -244,5 +244,34 @@ TEST(RecordJsonReadTest, TheErrorCarriesThePathAlone) {
     EXPECT_TRUE(live.AllWorlds.empty());
 }
 
+// Parsers and printers spend a stack frame or more per level: a file of a
+// hundred thousand nested arrays must be refused before it reaches them, and
+// a text larger than any save before it is parsed at all.
+TEST(RecordJsonReadTest, TextsNestedOrSizedBeyondAnySaveAreRefusedUnread) {
+    const std::string deep = R"({"netWorth":{"value":"9"},"junk":)" + std::string(100'000, '[') +
+                             std::string(100'000, ']') + "}";
+    std::string grown = R"({"netWorth":{"value":"9"},"junk":")";
+    grown.append(kLargestRecordText, 'x');
+    grown += "\"}";
+    const std::string& huge = grown;
+    for (const auto& [text, message] :
+         {std::pair{&deep, "(document): nested more deeply than any save"},
+          std::pair{&huge, "(document): larger than any save"}}) {
+        Economy live;
+        live.netWorth.Set("1");
+        try {
+            ReadJsonInto(*text, live);
+            FAIL() << message;
+        } catch (const JsonReadError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(message, 0), 0u) << error.what();
+        }
+        EXPECT_EQ(live.netWorth.Value(), "1");
+    }
+    // Brackets inside texts are not nesting: a name full of them still reads.
+    Economy named;
+    ReadJsonInto(R"({"SelectedWorldName":{"value":")" + std::string(200, '[') + R"("}})", named);
+    EXPECT_EQ(named.SelectedWorldName.Value(), std::string(200, '['));
+}
+
 }  // namespace
 }  // namespace mg

@@ -63,9 +63,9 @@ TEST(PreferenceStore, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         const char* what;
         const char* text;  // null: a file the disk cannot read
     };
-    for (const Case& c :
-         {Case{"truncated", "{\"sessionId\": \"12"}, Case{"not an object", "[1, 2]"},
-          Case{"bytes", "\x01\x02"}, Case{"unreadable", nullptr}}) {
+    for (const Case& c : {Case{"empty", ""}, Case{"truncated", "{\"sessionId\": \"12"},
+                          Case{"not an object", "[1, 2]"}, Case{"null", "null"},
+                          Case{"bytes", "\x01\x02"}, Case{"unreadable", nullptr}}) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(file);
         if (c.text != nullptr) {
@@ -110,6 +110,57 @@ TEST(PreferenceStore, ADamagedFileThatCannotBeMovedAsideIsNeverOverwritten) {
     EXPECT_EQ(OpenStorage(folder).Read(PreferenceStore::kFileName).Value(), "{\"sessionId\": \"12");
     ASSERT_FALSE(log.Lines().empty());
     EXPECT_EQ(log.Lines().back().level, spdlog::level::err);
+}
+
+TEST(PreferenceStore, AFolderInTheFilesPlaceIsReportedAtSaveAndLeftAlone) {
+    testing::TempFolder folder;
+    const auto file = folder.Path() / PreferenceStore::kFileName;
+    std::filesystem::create_directory(file);
+    PreferenceStore prefs(OpenStorage(folder));
+    prefs.SetString("sessionId", "1");
+    const auto saved = prefs.Save();
+    EXPECT_FALSE(saved);
+    EXPECT_NE(saved.Message().find("rename of "), std::string::npos) << saved.Message();
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+}
+
+// Both printers recurse per level and the indenting one writes a line per
+// level with indentation growing with the depth: a file of nested arrays
+// crashed every start at 100,000 levels and wrote gigabytes at 40,000.
+TEST(PreferenceStore, AFileNestedOrSizedBeyondAnyPreferencesIsSetAsideUnparsed) {
+    testing::TempFolder folder;
+    const std::string deep = R"({"sessionId":"12","junk":)" + std::string(100'000, '[') +
+                             std::string(100'000, ']') + "}";
+    const std::string huge =
+        R"({"sessionId":"12","junk":")" + std::string(PreferenceStore::kLargestFile, 'x') + "\"}";
+    for (const std::string* text : {&deep, &huge}) {
+        ASSERT_TRUE(OpenStorage(folder).Write(PreferenceStore::kFileName, *text));
+        PreferenceStore prefs(OpenStorage(folder));
+        EXPECT_FALSE(prefs.HasKey("sessionId"));
+        EXPECT_EQ(OpenStorage(folder).Read("preferences.json.damaged").Value(), *text);
+        prefs.SetString("sessionId", "13");
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_EQ(OpenStorage(folder).Read(PreferenceStore::kFileName).Value(),
+                  R"({"sessionId":"13"})");
+    }
+}
+
+TEST(PreferenceStore, SavesCompactlyAndLeavesAFileItDidNotChangeAsItWas) {
+    testing::TempFolder folder;
+    // Written by hand or by an older build: indented, with a member this
+    // build does not know.
+    const std::string indented = "{\n  \"sessionId\": \"12\",\n  \"other\": [1, [2]]\n}";
+    ASSERT_TRUE(OpenStorage(folder).Write(PreferenceStore::kFileName, indented));
+    PreferenceStore prefs(OpenStorage(folder));
+    prefs.SetString("sessionId", "12");
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(OpenStorage(folder).Read(PreferenceStore::kFileName).Value(), indented);
+
+    prefs.SetString("advertisingCampaign", "bad \xff byte");
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(OpenStorage(folder).Read(PreferenceStore::kFileName).Value(),
+              "{\"advertisingCampaign\":\"bad \xef\xbf\xbd byte\",\"other\":[1,[2]],"
+              "\"sessionId\":\"12\"}");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // is not undone by a failed flush after it, the write loop never spins, an
 // unreadable file is a failure rather than an empty text, damaged files move
 // aside, names cannot leave the folder, and an unusable folder is reported.
+#include "engine/system/FaultyFileSteps.h"
 #include "engine/system/LogCapture.h"
 #include "engine/system/Storage.h"
 #include "engine/system/TempFolder.h"
@@ -61,44 +62,65 @@ TEST(Storage, KeepsBinaryAndEmptyContents) {
     EXPECT_EQ(storage.Read("blob").Value(), "");
 }
 
+// Stands for a crash between the temporary file's flush and its rename.
+class CrashBeforeRename final : public FileSteps {
+  public:
+    fs::path seenTemporary;
+    int Rename(const fs::path& from, const fs::path&) override {
+        seenTemporary = from;
+        // The new text is complete on disk at this point, beside the old file.
+        std::ifstream in(from);
+        std::string written((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(written, "new contents that never land");
+        throw std::runtime_error("power cut");
+    }
+};
+
 TEST(Storage, WriteInterruptedBeforeRenameLeavesTheOldFileWhole) {
     TempFolder folder;
     auto storage = OpenOrFail(folder.Path());
     ASSERT_TRUE(storage.Write("workstation.100.sa", "old contents"));
 
-    fs::path seenTemporary;
-    storage.SetBeforeRenameHook([&](const fs::path& temporary) {
-        seenTemporary = temporary;
-        // The new text is complete on disk at this point, beside the old file.
-        std::ifstream in(temporary);
-        std::string written((std::istreambuf_iterator<char>(in)), {});
-        EXPECT_EQ(written, "new contents that never land");
-        throw std::runtime_error("power cut");
-    });
+    CrashBeforeRename crash;
+    storage.SetFileSteps(crash);
     EXPECT_THROW((void)storage.Write("workstation.100.sa", "new contents that never land"),
                  std::runtime_error);
 
-    EXPECT_EQ(seenTemporary.parent_path(), storage.Folder());
+    EXPECT_EQ(crash.seenTemporary.parent_path(), storage.Folder());
     EXPECT_EQ(storage.Read("workstation.100.sa").Value(), "old contents");
-    EXPECT_FALSE(fs::exists(seenTemporary)) << "the abandoned temporary file is cleaned up";
+    EXPECT_FALSE(fs::exists(crash.seenTemporary)) << "the abandoned temporary file is cleaned up";
 }
 
-TEST(Storage, AFailedFolderFlushAfterTheRenameIsAWarningNotALostSave) {
+// A kill is not a power cut, but a power cut must not lose a save either: the
+// file is flushed before it replaces the old one, and the folder after.
+TEST(Storage, AWriteFlushesTheFileBeforeItsRenameAndTheFolderAfter) {
+    TempFolder folder;
+    auto storage = OpenOrFail(folder.Path());
+    testing::FaultyFileSteps steps;
+    storage.SetFileSteps(steps);
+    ASSERT_TRUE(storage.Write("economy.100.sa", "text"));
+    using Step = FileSteps::Step;
+    const std::vector<Step> expected = {Step::Open,  Step::Write,  Step::Fsync,
+                                        Step::Close, Step::Rename, Step::SyncFolder};
+    EXPECT_EQ(steps.calls, expected);
+}
+
+TEST(Storage, AFailedFolderFlushAfterTheRenameIsReportedWithTheFileReplaced) {
     TempFolder folder;
     auto storage = OpenOrFail(folder.Path());
     ASSERT_TRUE(storage.Write("economy.100.sa", "old"));
-    // The flush is stood in for: running a real one out of file handles would
-    // also starve the sanitizers, which need handles of their own.
-    storage.SetFolderSyncHook(
-        [](const fs::path&) { return Status::Failure("Could not flush the folder: I/O error"); });
-    LogCapture log;
+    // The flush is faulted by hand: running a real one out of file handles
+    // would also starve the sanitizers, which need handles of their own.
+    testing::FaultyFileSteps steps;
+    steps.Arm({FileSteps::Step::SyncFolder, EIO});
+    storage.SetFileSteps(steps);
 
-    const auto written = storage.Write("economy.100.sa", "new");
-    EXPECT_TRUE(written) << written.Message();
+    bool replaced = false;
+    const auto written = storage.Write("economy.100.sa", "new", &replaced);
+    EXPECT_EQ(written.Message(),
+              "folder fsync of " + folder.Path().string() + " failed: " + std::strerror(EIO));
+    EXPECT_TRUE(replaced);
     EXPECT_EQ(storage.Read("economy.100.sa").Value(), "new");
-    ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0].level, spdlog::level::warn);
-    EXPECT_EQ(log.Lines()[0].message, "Could not flush the folder: I/O error");
 }
 
 TEST(Storage, AFileTheDiskCannotReadIsAFailureNotAnEmptyText) {

@@ -39,9 +39,19 @@ class ScriptedHttpClient final : public platform::HttpClient {
     };
     std::vector<platform::HttpRequest> sent;
     std::deque<Sent> waiting;
+    // The event server answers each post at once with 200, as a healthy one
+    // would: the event logger sends its next event only after an answer.
+    // Off, posts wait like the look-ups until answered by hand.
+    bool answerPostsAtOnce = true;
 
     void Send(platform::HttpRequest request, platform::HttpCallback callback) override {
         sent.push_back(request);
+        if (answerPostsAtOnce && request.method == platform::HttpMethod::Post) {
+            if (callback) {
+                callback(platform::HttpResponse{200, "", ""});
+            }
+            return;
+        }
         waiting.push_back({std::move(request), std::move(callback)});
     }
     std::size_t Pending() const override { return waiting.size(); }
@@ -54,7 +64,7 @@ class ScriptedHttpClient final : public platform::HttpClient {
             next.callback(response);
         }
     }
-    // Answers every waiting GET (the look-ups), leaving the event posts queued.
+    // Answers every waiting GET (the look-ups), leaving any event posts queued.
     int AnswerGets(const platform::HttpResponse& response) {
         int answered = 0;
         for (auto it = waiting.begin(); it != waiting.end();) {

@@ -173,7 +173,7 @@ TEST_F(GameTest, ASaveWithUnreadableAmountsStillStartsWithTheAmountsMended) {
     WriteFirstStartSettings();
     const std::string damaged = R"({"netWorth":{"value":"77"},)"
                                 R"("marketStatsData":{"productionMultiplier":""},)"
-                                R"("superCash":{"value":"lots"}})";
+                                R"("deliveryStatsData":{},"superCash":{"value":"lots"}})";
     ASSERT_TRUE(h_.folder.Storage().Write(SaveFileNames::economyName, damaged));
 
     StartMainScene();
@@ -200,7 +200,8 @@ TEST_F(GameTest, ASaveThatReadsButCannotBeValidatedIsSetAsideForTheBackup) {
     // a save with an unreadable one is beyond repair.
     h_.templates->economy.marketStatsData.reset();
     const std::string damaged =
-        R"({"netWorth":{"value":"99"},"marketStatsData":{"productionMultiplier":""}})";
+        R"({"netWorth":{"value":"99"},"superCash":{"value":"0"},)"
+        R"("marketStatsData":{"productionMultiplier":""},"deliveryStatsData":{}})";
     ASSERT_TRUE(h_.folder.Storage().Write(SaveFileNames::economyName, damaged));
     log_.Clear();
 

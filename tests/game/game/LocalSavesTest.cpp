@@ -1,7 +1,8 @@
 // The save files: their names, which source each record loads from and the
-// lines that say so, damaged or unreadable files moved aside while the backup
-// loads whole, a damaged file that cannot be moved never being overwritten,
+// lines that say so, damaged files moved aside while the backup loads whole,
+// unreadable files and damaged ones that cannot be moved never overwritten,
 // atomic saves leaving main and backup alike, and deletion.
+#include "engine/system/FaultyFileSteps.h"
 #include "engine/system/LogCapture.h"
 #include "game/game/LocalSaves.h"
 #include "game/game/SaveFileNames.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -145,31 +147,91 @@ TEST_F(LocalSavesTest, ADamagedMainFileIsSetAsideAndTheBackupLoadsWhole) {
     }
 }
 
-TEST_F(LocalSavesTest, AMainFileTheDiskCannotReadIsMovedAsideNotOverwritten) {
+// `{}` or another record's text reads "whole" into any record; loading it as
+// the player's save, and then saving, would overwrite the backup with a new
+// game.
+TEST_F(LocalSavesTest, ATextWithoutTheMembersEverySaveHasIsDamagedAndTheBackupLoads) {
+    WriteGame("4242");
+    const std::string settingsText = folder_.Text(SaveFileNames::gameSettingsName);
+    for (const std::string& text :
+         {std::string("{}"), settingsText, folder_.Text(SaveFileNames::workstationName)}) {
+        SCOPED_TRACE(text.substr(0, 40));
+        ASSERT_TRUE(folder_.Storage().Write(SaveFileNames::economyName, text));
+        GameRecords fresh;
+        LocalSaves saves(folder_.Storage(), fresh, *templates_);
+
+        EXPECT_EQ(saves.LoadEconomyData(), Source::BackupFile);
+        EXPECT_EQ(fresh.economy.netWorth.Value(), "4242");
+        EXPECT_EQ(folder_.Text("economy.100.sa.damaged"), text);
+    }
+    // The other records are held to their own members the same way.
+    ASSERT_TRUE(folder_.Storage().Write(SaveFileNames::gameSettingsName,
+                                        folder_.Text(SaveFileNames::economyName)));
+    EXPECT_EQ(saves_.LoadGameSettingsData(), Source::BackupFile);
+    EXPECT_EQ(records_.gameSettings.userId, "player-1");
+}
+
+TEST_F(LocalSavesTest, AFileTheDiskCannotReadIsLeftAloneWhileTheBackupCarriesTheRun) {
     WriteGame("321");
-    // Reading this file fails with an I/O error, like a bad sector; the link
-    // stands for the file the player's progress is in.
-    ASSERT_TRUE(folder_.Storage().Delete(SaveFileNames::economyName));
-    const auto main = folder_.Path() / SaveFileNames::economyName;
-    std::filesystem::create_symlink("/proc/self/mem", main);
+    const std::string mainText = folder_.Text(SaveFileNames::economyName);
+    struct Case {
+        const char* what;
+        engine::FileSteps::Step step;
+        int error;
+        const char* failure;
+    };
+    for (const Case& c :
+         {Case{"permission denied", engine::FileSteps::Step::Open, EACCES, "Cannot read "},
+          Case{"I/O error", engine::FileSteps::Step::Read, EIO, "Reading "}}) {
+        SCOPED_TRACE(c.what);
+        engine::testing::FaultyFileSteps steps;
+        engine::Storage storage = folder_.Storage();
+        storage.SetFileSteps(steps);
+        GameRecords fresh;
+        LocalSaves saves(storage, fresh, *templates_);
+        log_.Clear();
+        steps.Arm({c.step, c.error});
 
-    EXPECT_EQ(saves_.LoadEconomyData(), Source::BackupFile);
-    EXPECT_EQ(records_.economy.netWorth.Value(), "321");
+        EXPECT_EQ(saves.LoadEconomyData(), Source::BackupFile);
+        EXPECT_EQ(fresh.economy.netWorth.Value(), "321");
+        const std::string path = (folder_.Path() / "economy.100.sa").string();
+        const std::string reason = c.error == EACCES
+                                       ? c.failure + path + ": " + std::strerror(c.error)
+                                       : c.failure + path + " failed: " + std::strerror(c.error);
+        EXPECT_TRUE(log_.Contains("(ZORVIKGames) Cannot read economy.100.sa (" + reason +
+                                  "); it is left as it is and not written this run"));
+        EXPECT_FALSE(folder_.Storage().Exists("economy.100.sa.damaged"));
+
+        // The session is saved, to the backup; the unreadable file is not touched.
+        saves.LoadWorkstationData();
+        saves.LoadGameSettingsData();
+        fresh.economy.netWorth.Set("654");
+        EXPECT_FALSE(saves.SaveData()) << "not all main files were written";
+        EXPECT_EQ(folder_.Text(SaveFileNames::economyName), mainText);
+        EXPECT_NE(folder_.Text(SaveFileNames::economyNameBackup).find("\"654\""),
+                  std::string::npos);
+        ASSERT_TRUE(folder_.Storage().Write(SaveFileNames::economyNameBackup, mainText));
+    }
+}
+
+TEST_F(LocalSavesTest, WithBothCopiesUnreadableANewGameRunsOverTwoIntactFiles) {
+    WriteGame("321");
+    for (const auto name : {SaveFileNames::economyName, SaveFileNames::economyNameBackup}) {
+        ASSERT_TRUE(folder_.Storage().Delete(name));
+        // Reading this file fails with an I/O error, like a bad sector.
+        std::filesystem::create_symlink("/proc/self/mem", folder_.Path() / name);
+    }
+    saves_.LoadData();
+    EXPECT_EQ(saves_.LoadedFrom(LocalSaves::Record::Economy), Source::New);
+    EXPECT_FALSE(saves_.SaveBackup());
+    EXPECT_FALSE(saves_.SaveData());
+    for (const auto name : {SaveFileNames::economyName, SaveFileNames::economyNameBackup}) {
+        const auto path = folder_.Path() / name;
+        EXPECT_TRUE(std::filesystem::is_symlink(path)) << name << " moved or replaced";
+    }
     EXPECT_TRUE(
-        log_.Contains("(ZORVIKGames) economy.100.sa was kept aside as "
-                      "economy.100.sa.damaged"));
-    const auto aside = folder_.Path() / "economy.100.sa.damaged";
-    ASSERT_TRUE(std::filesystem::is_symlink(aside)) << "the file itself, moved, not a copy";
-    EXPECT_EQ(std::filesystem::read_symlink(aside), "/proc/self/mem");
-
-    saves_.LoadWorkstationData();
-    saves_.LoadGameSettingsData();
-    ASSERT_TRUE(saves_.SaveBackup());
-    ASSERT_TRUE(saves_.SaveData());
-    EXPECT_FALSE(std::filesystem::is_symlink(main));
-    EXPECT_EQ(folder_.Text(SaveFileNames::economyName),
-              folder_.Text(SaveFileNames::economyNameBackup));
-    EXPECT_TRUE(std::filesystem::is_symlink(aside));
+        log_.Contains("(ZORVIKGames) Cannot save economyBackup.100.sa: neither it nor "
+                      "its backup can be written this run"));
 }
 
 TEST_F(LocalSavesTest, ADamagedFileThatCannotBeMovedAsideIsLeftAloneAndTheBackupKeepsTheGame) {
@@ -194,12 +256,12 @@ TEST_F(LocalSavesTest, ADamagedFileThatCannotBeMovedAsideIsLeftAloneAndTheBackup
     // The session's progress still reaches the disk: in the backup, which is
     // what the next start loads while the main file stays unreadable.
     records_.economy.netWorth.Set("900");
-    EXPECT_TRUE(saves_.SaveData());
+    EXPECT_FALSE(saves_.SaveData()) << "the main economy file was not written";
     EXPECT_EQ(folder_.Text(SaveFileNames::economyName), "{\"netWorth\":");
     EXPECT_NE(folder_.Text(SaveFileNames::economyNameBackup).find("\"900\""), std::string::npos);
-    EXPECT_TRUE(log_.Contains(
-        "(ZORVIKGames) economy.100.sa holds a damaged file that could not be kept aside; "
-        "saving to economyBackup.100.sa instead"));
+    EXPECT_TRUE(
+        log_.Contains("(ZORVIKGames) economy.100.sa is left as it is this run; saving to "
+                      "economyBackup.100.sa instead"));
     EXPECT_FALSE(folder_.Text(SaveFileNames::workstationName).empty());
     // Loading again this run does not meet the damaged file a second time.
     log_.Clear();
@@ -239,21 +301,39 @@ TEST_F(LocalSavesTest, WithMainAndBackupDamagedTheTemplateIsUsed) {
     EXPECT_EQ(records_.gameSettings.userId, "");
 }
 
-TEST_F(LocalSavesTest, AFailedWriteIsReportedAndTheOtherFilesAreStillWritten) {
-    saves_.LoadData();
-    // A folder in the economy file's place: the rename over it must fail.
+// A folder in the main file's place can never be replaced by a file: every
+// save of the main file fails, and without the backup the whole session
+// would live nowhere.
+TEST_F(LocalSavesTest, AMainFileThatCannotBeWrittenSendsTheSameSaveToTheBackup) {
+    WriteGame("10");
+    const std::string lastGood = folder_.Text(SaveFileNames::economyName);
+    ASSERT_TRUE(folder_.Storage().Delete(SaveFileNames::economyName));
     std::filesystem::create_directory(folder_.Path() / SaveFileNames::economyName);
+    saves_.LoadData();
+    records_.economy.netWorth.Set("2000");
     log_.Clear();
 
     EXPECT_FALSE(saves_.SaveData());
     EXPECT_FALSE(log_.Contains("SAVED DATA"));
     bool reported = false;
     for (const auto& line : log_.Messages()) {
-        reported |= line.rfind("(ZORVIKGames) Cannot save economy.100.sa: ", 0) == 0;
+        reported |= line.rfind("(ZORVIKGames) Cannot save economy.100.sa: rename of ", 0) == 0 &&
+                    line.ends_with("; saved to economyBackup.100.sa instead");
     }
     EXPECT_TRUE(reported);
+    EXPECT_NE(folder_.Text(SaveFileNames::economyNameBackup).find("\"2000\""), std::string::npos);
     EXPECT_FALSE(folder_.Text(SaveFileNames::workstationName).empty());
     EXPECT_FALSE(folder_.Text(SaveFileNames::gameSettingsName).empty());
+
+    // The next start loads the later save from the backup, and the one after
+    // that finds the main file back in its place.
+    GameRecords next;
+    LocalSaves nextRun(folder_.Storage(), next, *templates_);
+    EXPECT_EQ(nextRun.LoadEconomyData(), Source::BackupFile);
+    EXPECT_EQ(next.economy.netWorth.Value(), "2000");
+    EXPECT_TRUE(std::filesystem::is_directory(folder_.Path() / "economy.100.sa.stale"));
+    EXPECT_TRUE(nextRun.SaveData());
+    EXPECT_EQ(nextRun.LoadEconomyData(), Source::File);
 }
 
 TEST_F(LocalSavesTest, DeletesTheSixSaveFilesAndNothingElse) {
