@@ -7,7 +7,7 @@
 #include "game/game/Game.h"
 #include "game/ports/AdPort.h"
 #include "game/ports/CashAnimationPort.h"
-#include "game/ports/SoundPort.h"
+#include "game/ports/PortCalls.h"
 
 namespace mg {
 namespace {
@@ -66,7 +66,7 @@ void IdleDialogScript::CloseDialog() {
     }
     Credit(idleCashEarned_);
     ClearFlags();
-    PlaySound("secondClick");
+    PlaySound(*this, "secondClick");
     Hide();
 }
 
@@ -142,14 +142,6 @@ void IdleDialogScript::Hide() {
 void IdleDialogScript::ClearFlags() {
     startedBonusCashVideoReward_ = false;
     canCollectBonusCash_ = false;
-}
-
-void IdleDialogScript::PlaySound(const char* name) {
-    if (HasApp()) {
-        if (auto* sound = GetApp().Services().Find<SoundPort>()) {
-            sound->Play(name);
-        }
-    }
 }
 
 }  // namespace mg

@@ -71,7 +71,6 @@ class IdleDialogScript final : public engine::Component {
     void Hide();
     void ClearFlags();
     void ShowAmounts();
-    void PlaySound(const char* name);
 
     Economy& economy_;
     Parts parts_;

@@ -12,8 +12,7 @@
 #include "engine/system/LocalTime.h"
 #include "engine/system/PreferenceStore.h"
 #include "game/analytics/EventLogger.h"
-#include "game/ports/SoundPort.h"
-#include "game/ports/ToastPort.h"
+#include "game/ports/PortCalls.h"
 #include "idle/NotificationManager.h"
 #include "idle/OfflineEarnings.h"
 #include "simulation/events/KitchenEvents.h"
@@ -208,7 +207,7 @@ void IdleManager::TappedManager() {
         return;
     }
     if (!FirstWorkstationUnlocked(*world_)) {
-        Toast("Unlock first workstation");
+        PresentToast(*this, "Unlock first workstation");
         return;
     }
     if (!settings_.hireManagerTutorialShown) {
@@ -216,7 +215,7 @@ void IdleManager::TappedManager() {
                                            "TapIdleManager");
         EventLogger::LogEvent("Tutorial:TapIdleManager");
     }
-    PlaySound("click");
+    PlaySound(*this, "click");
     if (view_.showManagerArrow) {
         view_.showManagerArrow(false);
     }
@@ -232,10 +231,10 @@ void IdleManager::ActivateAllSpeedBoost() {
     IdleManagerData& data = *world_->idleManagerData;
     switch (data.AllSpeedBoostSpeedState(clock_)) {
         case IdleManagerAllSpeedBoostState::COOLDOWN:
-            Toast("Wait for cooldown");
+            PresentToast(*this, "Wait for cooldown");
             return;
         case IdleManagerAllSpeedBoostState::ACTIVE:
-            Toast("Already Active!");
+            PresentToast(*this, "Already Active!");
             return;
         case IdleManagerAllSpeedBoostState::READY:
             break;
@@ -246,24 +245,6 @@ void IdleManager::ActivateAllSpeedBoost() {
         TimeStamp::Write(end + std::chrono::duration_cast<Ticks>(kCooldownLength)));
     if (view_.refreshBoostButton) {
         view_.refreshBoostButton(*this);
-    }
-}
-
-void IdleManager::Toast(std::string_view text) const {
-    if (HasApp()) {
-        if (auto* toast = GetApp().Services().Find<ToastPort>()) {
-            toast->CustomText(text);
-            return;
-        }
-    }
-    engine::LogInfo(std::string("(toast) ") + std::string(text));
-}
-
-void IdleManager::PlaySound(std::string_view name) const {
-    if (HasApp()) {
-        if (auto* sound = GetApp().Services().Find<SoundPort>()) {
-            sound->Play(name);
-        }
     }
 }
 

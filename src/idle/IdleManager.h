@@ -97,8 +97,6 @@ class IdleManager final : public engine::Component {
   private:
     void OnNetWorthChanged();
     void OnHired(bool hired);
-    void Toast(std::string_view text) const;
-    void PlaySound(std::string_view name) const;
     NotificationManager* Notifications() const;
 
     Economy& economy_;

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "game/analytics/EventLogger.h"
 #include "game/look/Palette.h"
-#include "game/ports/SoundPort.h"
+#include "game/ports/PortCalls.h"
 #include "simulation/events/KitchenEvents.h"
 
 namespace mg {
@@ -106,11 +106,7 @@ void IdleManagerDialog::PurchaseManager() {
     if (OnManagerHired) {
         OnManagerHired();
     }
-    if (HasApp()) {
-        if (auto* sound = GetApp().Services().Find<SoundPort>()) {
-            sound->Play("click");
-        }
-    }
+    PlaySound(*this, "click");
     Close();
 }
 

@@ -13,7 +13,7 @@
 #include "game/game/GameRecords.h"
 #include "game/look/Palette.h"
 #include "game/ports/DialogPort.h"
-#include "game/ports/SoundPort.h"
+#include "game/ports/PortCalls.h"
 #include "platform/review/ReviewService.h"
 #include "simulation/events/KitchenEvents.h"
 #include "simulation/events/TutorialProgress.h"
@@ -332,9 +332,7 @@ bool WorkstationComponent::TapsAllowed() const {
 }
 
 void WorkstationComponent::PlaySound(std::string_view name) {
-    if (auto* sound = GetApp().Services().Find<SoundPort>()) {
-        sound->Play(name);
-    }
+    mg::PlaySound(*this, name);
 }
 
 void WorkstationComponent::LevelTap() {

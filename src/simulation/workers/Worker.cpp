@@ -15,7 +15,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/game/CoreServices.h"
 #include "game/game/GameRecords.h"
-#include "game/ports/SoundPort.h"
+#include "game/ports/PortCalls.h"
 #include "simulation/crews/DeliveryManager.h"
 #include "simulation/crews/MarketManager.h"
 #include "simulation/events/KitchenEvents.h"
@@ -703,9 +703,7 @@ void Worker::OnThirdFinished() {
 // --- taps ---
 
 void Worker::PlaySound(std::string_view name) {
-    if (auto* sound = GetApp().Services().Find<SoundPort>()) {
-        sound->Play(name);
-    }
+    mg::PlaySound(*this, name);
 }
 
 void Worker::OnTap() {

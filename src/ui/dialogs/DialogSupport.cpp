@@ -3,6 +3,7 @@
 #include "engine/app/App.h"
 #include "engine/scene/Node.h"
 #include "game/ports/DialogPort.h"
+#include "game/ports/PortCalls.h"
 #include "game/ports/SoundPort.h"
 #include "game/ports/ToastPort.h"
 
@@ -11,12 +12,7 @@
 namespace mg {
 
 void PlayDialogSound(const engine::Component& from, std::string_view sound) {
-    if (!from.HasApp()) {
-        return;
-    }
-    if (auto* sounds = from.GetApp().Services().Find<SoundPort>()) {
-        sounds->Play(sound);
-    }
+    PlaySound(from, sound);
 }
 
 void CloseOwnDialog(const engine::Component& from, std::string_view dialogName,
@@ -29,38 +25,6 @@ void CloseOwnDialog(const engine::Component& from, std::string_view dialogName,
         }
     }
     root.Destroy();
-}
-
-namespace {
-
-ToastPort* ToastsOf(const engine::Component& from) {
-    return from.HasApp() ? from.GetApp().Services().Find<ToastPort>() : nullptr;
-}
-
-}  // namespace
-
-void PresentToast(const engine::Component& from, std::string_view text) {
-    if (auto* toasts = ToastsOf(from)) {
-        toasts->CustomText(text);
-    } else {
-        spdlog::info("(ZORVIKGames) Toast: {}", text);
-    }
-}
-
-void PresentNeedMoreCash(const engine::Component& from) {
-    if (auto* toasts = ToastsOf(from)) {
-        toasts->PresentNeedMoreCash();
-    } else {
-        spdlog::info("(ZORVIKGames) Toast: Need More Cash");
-    }
-}
-
-void PresentNeedMoreSuperCash(const engine::Component& from) {
-    if (auto* toasts = ToastsOf(from)) {
-        toasts->PresentNeedMoreSuperCash();
-    } else {
-        spdlog::info("(ZORVIKGames) Toast: Need More Super Cash");
-    }
 }
 
 }  // namespace mg

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/ports/PortCalls.h"
 
 #include <string_view>
 
@@ -16,9 +17,5 @@ void PlayDialogSound(const engine::Component& from, std::string_view sound);
 
 // Closes the dialog named `dialogName` whose root is `root`.
 void CloseOwnDialog(const engine::Component& from, std::string_view dialogName, engine::Node& root);
-
-void PresentNeedMoreCash(const engine::Component& from);
-void PresentNeedMoreSuperCash(const engine::Component& from);
-void PresentToast(const engine::Component& from, std::string_view text);
 
 }  // namespace mg

@@ -16,8 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "game/analytics/EventLogger.h"
 #include "game/look/Palette.h"
-#include "game/ports/SoundPort.h"
-#include "game/ports/ToastPort.h"
+#include "game/ports/PortCalls.h"
 #include "simulation/visuals/WorldEnvironmentSpriteHelper.h"
 
 #include <charconv>
@@ -116,7 +115,7 @@ Stats* CrewLevelDialog<Stats>::StatsOrNull() const {
 
 template <CrewStats Stats>
 void CrewLevelDialog<Stats>::SwitchOnDialog() {
-    PlaySound("click");
+    PlaySound(*this, "click");
     WorldCheck();
     GetNode().SetActive(true);
 }
@@ -198,7 +197,7 @@ void CrewLevelDialog<Stats>::LevelMultiplierSelected(int multiplier) {
             SetText(parts_.selectedMultiplierButtonText, "");
             break;
     }
-    PlaySound("secondClick");
+    PlaySound(*this, "secondClick");
     if (const Stats* stats = StatsOrNull(); stats != nullptr && stats->level != kTopLevel) {
         UpdateCostAmountStatus();
     }
@@ -302,7 +301,7 @@ void CrewLevelDialog<Stats>::LevelUpTapped() {
         return;
     }
     if (!economy_.CanPurchaseAmount(costAmount_)) {
-        NeedMoreCash();
+        PresentNeedMoreCash(*this);
         return;
     }
     using Traits = CrewDialogTraits<Stats>;
@@ -322,7 +321,7 @@ void CrewLevelDialog<Stats>::LevelUpTapped() {
         engine::LogError(std::string(Traits::kUncoupled));
         return;
     }
-    PlaySound("coin");
+    PlaySound(*this, "coin");
     const std::string cost = costAmount_;
     const std::int32_t gained = LevelUpCrew<Stats>(*world_, levelAmountToIncrease_);
     for (std::int32_t i = 0; i < gained; ++i) {
@@ -334,7 +333,7 @@ void CrewLevelDialog<Stats>::LevelUpTapped() {
     UpdateNextWorkerUnlock();
     UpdateCostAmountStatus();
     UpdateDataCharts();
-    PlaySound("click");
+    PlaySound(*this, "click");
 }
 
 template <CrewStats Stats>
@@ -363,24 +362,6 @@ void CrewLevelDialog<Stats>::BounceArrow() {
         .LocalMoveY(*arrow, kArrowBounceHeight, 1.0)
         .SetEase(engine::Ease::InOutSine)
         .SetLoops(-1, engine::LoopType::Yoyo);
-}
-
-template <CrewStats Stats>
-void CrewLevelDialog<Stats>::PlaySound(const char* name) const {
-    if (HasApp()) {
-        if (auto* sound = GetApp().Services().Find<SoundPort>()) {
-            sound->Play(name);
-        }
-    }
-}
-
-template <CrewStats Stats>
-void CrewLevelDialog<Stats>::NeedMoreCash() const {
-    if (HasApp()) {
-        if (auto* toast = GetApp().Services().Find<ToastPort>()) {
-            toast->PresentNeedMoreCash();
-        }
-    }
 }
 
 template class CrewLevelDialog<MarketStatsData>;

@@ -108,8 +108,6 @@ class CrewLevelDialog : public engine::Component {
   private:
     Stats* StatsOrNull() const;
     void MoveMarker(const engine::Ref<engine::Node>& onto);
-    void PlaySound(const char* name) const;
-    void NeedMoreCash() const;
     void BounceArrow();
 
     Economy& economy_;
