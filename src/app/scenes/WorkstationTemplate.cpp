@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
+#include "game/look/IconLabelRow.h"
 #include "game/look/Palette.h"
 #include "simulation/stations/LevelArrows.h"
 #include "simulation/stations/SteamPuffs.h"
@@ -15,11 +16,14 @@
 #include "simulation/stations/WorkstationWorkAnimation.h"
 #include "simulation/visuals/DishTitle.h"
 #include "simulation/visuals/FillBar.h"
+#include "simulation/visuals/PillButtonFace.h"
 #include "simulation/visuals/WorkstationSprite.h"
 #include "simulation/workers/WorkstationBox.h"
 #include "simulation/workers/WorkstationQueue.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace mg {
 namespace {
@@ -139,38 +143,104 @@ Node& AddTutorialArrow(Node& station, const char* name, Vec2 at) {
 
 // The locked station's parts, over the plate: the purchase button in the
 // middle with its price, the feature picture to its left; once bought, the
-// timer bar with its text above the video and skip buttons.
+// timer bar with its text above the video and skip buttons. The buttons are
+// pills that grow with their text, an icon before it.
 constexpr Vec2 kPurchaseAt{0.0f, 0.1f};
 constexpr Vec2 kFeatureAt{-2.7f, 0.2f};
 constexpr Vec2 kUnlockBarAt{0.0f, 0.75f};
-constexpr Vec2 kRewardAt{-1.15f, -0.45f};
-constexpr Vec2 kSkipAt{1.15f, -0.45f};
+constexpr Vec2 kRewardAt{-1.3f, -0.45f};
+constexpr Vec2 kSkipAt{1.3f, -0.45f};
 constexpr int kUnlockOrder = 8;
 
-engine::Text& AddButtonLabel(Node& button, const char* name, Vec2 box, float fontSize,
-                             Color outline) {
-    auto& text = AddLabel(button, name, {0.0f, 0.02f}, box, fontSize, kUnlockOrder + 1);
-    text.SetColor(palette::kTextOnAccent);
-    text.SetOutline(outline, 0.06f);
-    return text;
+// How one pill button looks: its shape and two tones, the picture before
+// its text, and the text's size. The text's box caps how wide the pill can
+// grow (a longer string shrinks instead), so the purchase pill stays clear
+// of the feature picture and the video and skip pills of each other.
+struct PillLook {
+    PillButtonFace::Shape shape;
+    Color top;
+    Color bottom;
+    const char* icon;
+    float iconSize;
+    // Between the icon and the text.
+    float gap;
+    float labelWidth;
+    float fontSize;
+    Color outline;
+};
+
+constexpr PillLook kPurchaseLook{
+    .shape = {.height = 1.0f, .minWidth = 2.9f, .padding = 0.4f, .tapMargin = 0.1f},
+    .top = palette::kBuyGreen,
+    .bottom = palette::kBuyGreenDark,
+    .icon = "Coin",
+    .iconSize = 0.62f,
+    .gap = 0.18f,
+    .labelWidth = 2.6f,
+    .fontSize = 0.52f,
+    .outline = palette::kBuyGreenDark};
+constexpr PillLook kRewardLook{
+    .shape = {.height = 0.8f, .minWidth = 2.2f, .padding = 0.22f, .tapMargin = 0.08f},
+    .top = palette::kMustard,
+    .bottom = palette::kMustardDark,
+    .icon = "VideoPlay",
+    .iconSize = 0.42f,
+    .gap = 0.12f,
+    .labelWidth = 1.5f,
+    .fontSize = 0.36f,
+    .outline = palette::kMustardDark};
+constexpr PillLook kSkipLook{
+    .shape = {.height = 0.8f, .minWidth = 2.2f, .padding = 0.22f, .tapMargin = 0.08f},
+    .top = palette::kSuperCashViolet,
+    .bottom = palette::kSuperCashVioletDark,
+    .icon = "Gem",
+    .iconSize = 0.42f,
+    .gap = 0.12f,
+    .labelWidth = 1.5f,
+    .fontSize = 0.36f,
+    .outline = palette::kSuperCashVioletDark};
+
+struct PillButton {
+    Node* node = nullptr;
+    PillButtonFace* face = nullptr;
+    engine::Text* label = nullptr;
+};
+
+struct PillNames {
+    const char* button;
+    const char* icon;
+    const char* label;
+};
+
+PillButton AddPillButton(Node& station, PillNames names, Vec2 at, const PillLook& look,
+                         std::function<void()> onTap) {
+    Node& node = station.CreateChild(names.button);
+    node.SetLocalPosition(at);
+    MakeWorldTapArea(node, {look.shape.minWidth, look.shape.height}, std::move(onTap));
+    auto& face = node.AddComponent<PillButtonFace>(look.shape);
+    face.SetSortingOrder(kUnlockOrder);
+    face.SetColours(look.top, look.bottom);
+
+    const float middle = face.FaceMiddle();
+    auto& icon = AddSprite(node, names.icon, look.icon, {0.0f, middle},
+                           {look.iconSize, look.iconSize}, kUnlockOrder + 1);
+    auto& label =
+        AddLabel(node, names.label, {0.0f, middle}, {look.labelWidth, look.fontSize * 1.4f},
+                 look.fontSize, kUnlockOrder + 1);
+    label.SetColor(palette::kTextOnAccent);
+    label.SetOutline(look.outline, 0.06f);
+    auto& row = node.AddComponent<IconLabelRow>();
+    row.SetParts({.icon = &icon.GetNode(),
+                  .iconWidth = look.iconSize,
+                  .label = &label,
+                  .maxLabelWidth = look.labelWidth,
+                  .gap = look.gap});
+    face.FitTo(&row);
+    node.SetActive(false);
+    return PillButton{&node, &face, &label};
 }
 
-void AddUnlockParts(Node& station, WorkstationComponent& component,
-                    WorkstationComponent::Parts& parts) {
-    Node& purchase = station.CreateChild("InactiveWorkstationPurchaseButton");
-    purchase.SetLocalPosition(kPurchaseAt);
-    parts.purchaseSprite =
-        &MakeWorldButton(purchase, "LevelBadge", {2.6f, 1.0f}, {2.8f, 1.2f}, kUnlockOrder,
-                         [&component] { component.PurchaseTap(); });
-    parts.purchaseCost = &AddButtonLabel(purchase, "InactiveWorkstationPurchaseCostTextObject",
-                                         {2.3f, 0.7f}, 0.52f, palette::kBuyGreenDark);
-    purchase.SetActive(false);
-    parts.purchaseButton = &purchase;
-
-    parts.unlockableSprite =
-        &AddSprite(station, "UnlockableSpriteObject", "", kFeatureAt, {1.2f, 1.2f}, kUnlockOrder);
-    parts.unlockableSprite->GetNode().SetActive(false);
-
+void AddUnlockBar(Node& station, WorkstationComponent::Parts& parts) {
     Node& container = station.CreateChild("UnlockBarContainer");
     container.SetLocalPosition(kUnlockBarAt);
     Node& bar = container.CreateChild("UnlockBar");
@@ -183,26 +253,36 @@ void AddUnlockParts(Node& station, WorkstationComponent& component,
     parts.unlockTimerText->SetOutline(palette::kTextOutline, 0.06f);
     container.SetActive(false);
     parts.unlockBarContainer = &container;
+}
 
-    Node& reward = station.CreateChild("RewardUnlockTimeReduceButton");
-    reward.SetLocalPosition(kRewardAt);
-    MakeWorldButton(reward, "LevelBadge", {1.8f, 0.8f}, {1.9f, 0.9f}, kUnlockOrder, [&component] {
-        component.RewardUnlockTimeReduceTap();
-    }).SetColor(palette::kMustard);
-    parts.rewardButtonText = &AddButtonLabel(reward, "RewardUnlockTimeReduceButtonText",
-                                             {1.6f, 0.55f}, 0.4f, palette::kMustardDark);
-    reward.SetActive(false);
-    parts.rewardButton = &reward;
+void AddUnlockParts(Node& station, WorkstationComponent& component,
+                    WorkstationComponent::Parts& parts) {
+    const PillButton purchase =
+        AddPillButton(station,
+                      {"InactiveWorkstationPurchaseButton", "CostCoinIcon",
+                       "InactiveWorkstationPurchaseCostTextObject"},
+                      kPurchaseAt, kPurchaseLook, [&component] { component.PurchaseTap(); });
+    parts.purchaseButton = purchase.node;
+    parts.purchaseFace = purchase.face;
+    parts.purchaseCost = purchase.label;
 
-    Node& skip = station.CreateChild("SkipUnlockTimeReduceButton");
-    skip.SetLocalPosition(kSkipAt);
-    MakeWorldButton(skip, "LevelBadge", {1.8f, 0.8f}, {1.9f, 0.9f}, kUnlockOrder, [&component] {
-        component.SkipUnlockTimeReduceTap();
-    }).SetColor(palette::kSuperCashViolet);
-    parts.skipCostText =
-        &AddButtonLabel(skip, "SkipCostText", {1.6f, 0.55f}, 0.4f, palette::kTextOutline);
-    skip.SetActive(false);
-    parts.skipButton = &skip;
+    parts.unlockableSprite =
+        &AddSprite(station, "UnlockableSpriteObject", "", kFeatureAt, {1.2f, 1.2f}, kUnlockOrder);
+    parts.unlockableSprite->GetNode().SetActive(false);
+
+    AddUnlockBar(station, parts);
+
+    const PillButton reward = AddPillButton(
+        station, {"RewardUnlockTimeReduceButton", "VideoIcon", "RewardUnlockTimeReduceButtonText"},
+        kRewardAt, kRewardLook, [&component] { component.RewardUnlockTimeReduceTap(); });
+    parts.rewardButton = reward.node;
+    parts.rewardButtonText = reward.label;
+
+    const PillButton skip =
+        AddPillButton(station, {"SkipUnlockTimeReduceButton", "GemIcon", "SkipCostText"}, kSkipAt,
+                      kSkipLook, [&component] { component.SkipUnlockTimeReduceTap(); });
+    parts.skipButton = skip.node;
+    parts.skipCostText = skip.label;
 
     parts.unlockGroup = &BuildWorkstationUnlockGroup(station);
 }

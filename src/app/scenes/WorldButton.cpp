@@ -10,11 +10,7 @@
 
 namespace mg {
 
-engine::Sprite& MakeWorldButton(engine::Node& node, const std::string& picture, engine::Vec2 size,
-                                engine::Vec2 tapSize, int sortingOrder,
-                                std::function<void()> onTap) {
-    auto& sprite = node.AddComponent<engine::Sprite>(picture, size);
-    sprite.SetSortingOrder(sortingOrder);
+void MakeWorldTapArea(engine::Node& node, engine::Vec2 tapSize, std::function<void()> onTap) {
     node.AddComponent<engine::BoxCollider>(tapSize);
     auto& tap = node.AddComponent<engine::TapArea>();
     engine::Node* target = &node;
@@ -30,6 +26,14 @@ engine::Sprite& MakeWorldButton(engine::Node& node, const std::string& picture, 
             onTap();
         }
     };
+}
+
+engine::Sprite& MakeWorldButton(engine::Node& node, const std::string& picture, engine::Vec2 size,
+                                engine::Vec2 tapSize, int sortingOrder,
+                                std::function<void()> onTap) {
+    auto& sprite = node.AddComponent<engine::Sprite>(picture, size);
+    sprite.SetSortingOrder(sortingOrder);
+    MakeWorldTapArea(node, tapSize, std::move(onTap));
     return sprite;
 }
 

@@ -15,6 +15,10 @@ class Sprite;
 
 namespace mg {
 
+// Adds the collider of `tapSize` and the tap area calling `onTap` to `node`,
+// for a button that draws its own face.
+void MakeWorldTapArea(engine::Node& node, engine::Vec2 tapSize, std::function<void()> onTap);
+
 // Adds the picture (empty for none), the collider of `tapSize` and the tap
 // area calling `onTap` to `node`; answers the sprite.
 engine::Sprite& MakeWorldButton(engine::Node& node, const std::string& picture, engine::Vec2 size,

@@ -46,6 +46,7 @@ inline constexpr Color kTextOutline = Color::FromHex(0x3B2418);
 // Currencies.
 inline constexpr Color kCashGold = Color::FromHex(0xFFC93C);
 inline constexpr Color kSuperCashViolet = Color::FromHex(0x9B6CE3);
+inline constexpr Color kSuperCashVioletDark = Color::FromHex(0x6C43B8);
 
 // Corner radii in canvas units: one scale for every rounded shape.
 inline constexpr float kRadiusSmall = 12.0f;

@@ -23,6 +23,7 @@
 #include "simulation/stations/WorkstationWorkAnimation.h"
 #include "simulation/visuals/ChefSpriteHelper.h"
 #include "simulation/visuals/FillBar.h"
+#include "simulation/visuals/PillButtonFace.h"
 #include "simulation/visuals/SpriteHelper.h"
 #include "simulation/visuals/WorkstationSprite.h"
 #include "simulation/workers/WorkstationBox.h"
@@ -401,8 +402,10 @@ void WorkstationComponent::SkipUnlockTimeReduceTap() {
 
 void WorkstationComponent::ShowPurchaseOffer(const std::string& price, bool affordable) {
     SetShown(parts_.purchaseButton, true);
-    if (parts_.purchaseSprite != nullptr) {
-        parts_.purchaseSprite->SetColor(affordable ? palette::kBuyGreen : palette::kDisabled);
+    if (parts_.purchaseFace != nullptr) {
+        parts_.purchaseFace->SetColours(
+            affordable ? palette::kBuyGreen : palette::kDisabled,
+            affordable ? palette::kBuyGreenDark : palette::kDisabledDark);
     }
     if (parts_.purchaseCost != nullptr) {
         parts_.purchaseCost->SetText(price);

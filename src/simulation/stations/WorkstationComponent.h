@@ -46,6 +46,7 @@ class Text;
 
 class FillBar;
 class LevelArrows;
+class PillButtonFace;
 class WorkstationBox;
 class WorkstationSprite;
 class WorkstationWorkAnimation;
@@ -74,11 +75,11 @@ class WorkstationComponent final : public engine::Component, public StationUnloc
         WorkstationSprite* stationSprite = nullptr;
         WorkstationWorkAnimation* workAnimation = nullptr;
         LevelArrows* levelArrows = nullptr;
-        // Unlocking: the purchase button (its picture and price), the
+        // Unlocking: the purchase button (its pill and price), the
         // feature picture, the timer bar with its text, the video and skip
         // buttons with their texts, and the burst played at opening.
         engine::Node* purchaseButton = nullptr;
-        engine::Sprite* purchaseSprite = nullptr;
+        PillButtonFace* purchaseFace = nullptr;
         engine::Text* purchaseCost = nullptr;
         engine::Sprite* unlockableSprite = nullptr;
         engine::Node* unlockBarContainer = nullptr;

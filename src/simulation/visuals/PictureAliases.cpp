@@ -68,6 +68,9 @@ constexpr PictureAlias kAliases[]{
 
     {"Market", "twemoji/1f6d2"},
     {"Coin", "twemoji/1fa99"},
+    // The super cash gem, as on the top bar, and the video button's sign.
+    {"Gem", "twemoji/1f48e"},
+    {"VideoPlay", "svg/kitchen/VideoPlay"},
 
     // What a locked station unlocks: a cook for the chef booklet and shop,
     // a megaphone for the ad campaign's cash boost, a folded map for the map.

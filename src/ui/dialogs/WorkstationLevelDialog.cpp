@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
+#include "game/look/IconLabelRow.h"
 #include "game/look/Palette.h"
 #include "game/look/Widgets.h"
 #include "game/ports/DialogPort.h"
@@ -38,6 +39,9 @@ constexpr Vec2 kPanelSize{660.0f, 1040.0f};
 constexpr float kMultiplierRowY = -250.0f;
 constexpr float kLevelUpY = -430.0f;
 constexpr float kArrowRestY = -330.0f;
+constexpr float kCostRowY = -340.0f;
+constexpr float kCostCoinSize = 52.0f;
+constexpr float kCostTextWidth = 360.0f;
 // How far the arrow bobs towards the level-up button, and how long one way takes.
 constexpr float kArrowBob = -40.0f;
 constexpr double kArrowBobSeconds = 1.0;
@@ -146,10 +150,16 @@ void BuildLayout(Node& dialog, WorkstationLevelDialog& component) {
                                       {170.0f, 60.0f}, 34.0f, palette::kTextOnAccent);
     markerText.SetShadow(palette::kPanelShadow, {0.0f, -2.5f});
 
-    auto& coin = widgets::Icon(dialog, "CostCoin", "Coin", {52.0f, 52.0f});
-    coin.GetNode().SetLocalPosition(-60.0f, -340.0f);
-    PlacedLabel(dialog, "CostText", {110.0f, -340.0f}, {300.0f, 60.0f}, 46.0f, palette::kCocoa,
-                engine::HorizontalAlign::Left);
+    // The price: the coin and the figure centred as a pair over the button.
+    auto& coin = widgets::Icon(dialog, "CostCoin", "Coin", {kCostCoinSize, kCostCoinSize});
+    coin.GetNode().SetLocalPosition(0.0f, kCostRowY);
+    auto& cost = PlacedLabel(dialog, "CostText", {0.0f, kCostRowY}, {kCostTextWidth, 60.0f}, 46.0f,
+                             palette::kCocoa, engine::HorizontalAlign::Centre);
+    dialog.AddComponent<IconLabelRow>().SetParts({.icon = &coin.GetNode(),
+                                                  .iconWidth = kCostCoinSize,
+                                                  .label = &cost,
+                                                  .maxLabelWidth = kCostTextWidth,
+                                                  .gap = 14.0f});
 
     auto& levelUp = widgets::LabelButton(dialog, "LevelUpButton", {440.0f, 100.0f}, "Level up",
                                          widgets::ButtonStyle::Buy, 42.0f);

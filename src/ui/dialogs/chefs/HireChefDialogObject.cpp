@@ -116,6 +116,12 @@ void BuildLayout(Node& dialog, HireChefDialogObject& component, Economy& economy
     none.SetWrap(true);
     none.GetNode().SetLocalPosition(0.0f, -85.0f);
     none.GetNode().SetActive(false);
+    // The other tabs' word for an empty list; the super tab has its own.
+    auto& empty = widgets::Label(dialog, "EmptyChefListText", "No chefs here yet.\nHire one below!",
+                                 {520.0f, 140.0f}, 32.0f, palette::kCocoaSoft);
+    empty.SetWrap(true);
+    empty.GetNode().SetLocalPosition(0.0f, -85.0f);
+    empty.GetNode().SetActive(false);
 
     auto& coin = widgets::Icon(dialog, "HireCostCoin", "Coin", {44.0f, 44.0f});
     coin.GetNode().SetLocalPosition(-90.0f, -425.0f);
@@ -178,8 +184,13 @@ void HireChefDialogObject::CheckSelectedWorkstationChef() {
 }
 
 void HireChefDialogObject::RebuildRows() {
-    if (auto* list = List()) {
+    HireChefScrollComponent* list = List();
+    if (list != nullptr) {
         list->UpdateRows(SelectedWorkstation, SelectedChefTypeTab);
+    }
+    if (Node* empty = GetNode().Find("EmptyChefListText")) {
+        empty->SetActive(list != nullptr && list->RowCount() == 0 &&
+                         SelectedChefTypeTab != ChefType::Super);
     }
 }
 
