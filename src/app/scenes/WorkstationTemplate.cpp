@@ -176,7 +176,7 @@ constexpr PillLook kPurchaseLook{
     .icon = "Coin",
     .iconSize = 0.62f,
     .gap = 0.18f,
-    .labelWidth = 2.6f,
+    .labelWidth = 2.4f,
     .fontSize = 0.52f,
     .outline = palette::kBuyGreenDark};
 constexpr PillLook kRewardLook{

@@ -215,6 +215,29 @@ TEST_F(HireChefDialogTest, TheSuperTabWithoutSuperChefsSaysSoOverAnEmptyList) {
     EXPECT_EQ(RowName(0), "Bo Free");
 }
 
+TEST_F(HireChefDialogTest, AnEmptyTabSaysSoUntilAChefIsListedAndTheSuperTabKeepsItsOwnWord) {
+    const std::string empty = std::string(kDialog) + "EmptyChefListText";
+    AddToWorld(Chef("Bo Free", ChefType::CookSpeed));
+    auto& dialog = Open(0);
+    EXPECT_EQ(RowName(0), "Bo Free");
+    EXPECT_FALSE(Shown(empty));
+
+    dialog.TabTap(1);
+    EXPECT_FALSE(Listed(0));
+    EXPECT_TRUE(Shown(empty));
+    dialog.TabTap(3);
+    EXPECT_TRUE(Shown(std::string(kDialog) + "NoSuperChefText"));
+    EXPECT_FALSE(Shown(empty)) << "one line over the super tab, its own";
+
+    // The list empties without a tab change: the only chef takes the station.
+    dialog.TabTap(0);
+    EXPECT_FALSE(Shown(empty));
+    Tap(std::string(kDialog) + "ChefList/Content/Row0/AssignButton");
+    EXPECT_EQ(Station(0)->chef->Name, "Bo Free");
+    EXPECT_FALSE(Listed(0));
+    EXPECT_TRUE(Shown(empty));
+}
+
 TEST_F(HireChefDialogTest, MoreThanAHundredChefsStopsHiring) {
     for (int i = 0; i < 101; ++i) {
         AddToWorld(Chef("Chef " + std::to_string(i), ChefType::ProductionIncreased));
