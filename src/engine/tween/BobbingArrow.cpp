@@ -12,7 +12,7 @@ void PutAtRest(Node& arrow, const ArrowBob& bob) {
 
 void StartBob(TweenManager& tweens, Node& arrow, const ArrowBob& bob) {
     PutAtRest(arrow, bob);
-    tweens.LocalMoveY(arrow, bob.restY + bob.lift, bob.seconds)
+    tweens.LocalMoveY(arrow, bob.topY, bob.seconds)
         .SetEase(Ease::InOutSine)
         .SetLoops(-1, LoopType::Yoyo);
 }

@@ -1,5 +1,5 @@
 // BobbingArrow: the tutorial arrows' one motion. A shown arrow bobs from its
-// rest height to rest + lift and back, easing in and out, forever; showing
+// rest height to its top height and back, easing in and out, forever; showing
 // an arrow that already bobs leaves it alone, so a check run on every cash
 // change does not restart the motion, and hiding it puts it back at rest so
 // the next showing starts from the same place.
@@ -12,7 +12,7 @@ class TweenManager;
 
 struct ArrowBob {
     float restY = 0.0f;
-    float lift = 0.0f;
+    float topY = 0.0f;
     double seconds = 1.0;
 };
 

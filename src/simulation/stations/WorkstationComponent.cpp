@@ -45,7 +45,7 @@ void SetShown(engine::Node* node, bool shown) {
 constexpr float kArrowLift = 0.3f;
 
 engine::ArrowBob BobAt(engine::Vec2 rest) {
-    return {.restY = rest.y, .lift = kArrowLift, .seconds = 1.0};
+    return {.restY = rest.y, .topY = rest.y + kArrowLift, .seconds = 1.0};
 }
 
 void ShowArrowAt(engine::TweenManager* tweens, engine::Node* arrow, engine::Vec2 rest) {

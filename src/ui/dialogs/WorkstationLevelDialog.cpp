@@ -44,7 +44,7 @@ constexpr float kArrowBob = -40.0f;
 constexpr double kArrowBobSeconds = 1.0;
 
 engine::ArrowBob LevelUpArrowBob() {
-    return {.restY = kArrowRestY, .lift = kArrowBob, .seconds = kArrowBobSeconds};
+    return {.restY = kArrowRestY, .topY = kArrowRestY + kArrowBob, .seconds = kArrowBobSeconds};
 }
 constexpr double kMarkerSeconds = 0.18;
 

@@ -38,7 +38,7 @@ constexpr float kHireArrowRestY = kHireY + 85.0f;
 constexpr float kArrowBob = -24.0f;
 
 engine::ArrowBob HireArrowBob() {
-    return {.restY = kHireArrowRestY, .lift = kArrowBob, .seconds = 1.0};
+    return {.restY = kHireArrowRestY, .topY = kHireArrowRestY + kArrowBob, .seconds = 1.0};
 }
 
 struct TabLook {
