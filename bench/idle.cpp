@@ -1,14 +1,15 @@
 // The idle manager's share of a frame's cost. Every cash change recomputes
-// the idle cash rate and stores the time under "sysIdle", flushing the
-// preference file at once (a crash must not turn into a false absence), so
-// a busy kitchen pays for one small atomic file write per delivery.
+// the idle cash rate and stamps the time under "sysIdle"; the preference
+// file (a small atomic write) follows at most once a second. The clock moves
+// a frame per step, so every stamp differs and a due write really happens.
 //
-//   NetWorthChange   one cash change: the rate over the selected world (a
-//                    sample three-world economy, Tokyo's 11 stations staffed,
-//                    both managers hired) and the flushed "sysIdle".
+//   NetWorthChange   one cash change a frame apart: the rate over the
+//                    selected world (a sample three-world economy, Tokyo's 11
+//                    stations staffed, both managers hired) and the stamp,
+//                    with the write of every sixtieth.
 //   SecondOfPlay     60 frames with 20 deliveries, the rate a full crew of 20
 //                    delivery workers reaches at top speed.
-//   SaveTimeOnly     the flush alone.
+//   SaveTimeOnly     the stamp and its atomic write, as a pause does.
 #include "../tests/data/records/SampleEconomy.h"
 #include "TestClock.h"
 #include "data/records/GameSettings.h"
@@ -21,11 +22,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 namespace {
+
+const mg::Ticks kFrame = std::chrono::duration_cast<mg::Ticks>(std::chrono::microseconds(16'667));
 
 struct IdleRun {
     IdleRun() : folder(std::filesystem::temp_directory_path() / "mg-bench-idle") {
@@ -56,6 +60,7 @@ void NetWorthChange(benchmark::State& state) {
     IdleRun run;
     int cash = 0;
     for (auto _ : state) {
+        run.clock.Advance(kFrame);
         run.economy->netWorth.Set(std::to_string(++cash));
     }
 }
@@ -66,6 +71,7 @@ void SecondOfPlay(benchmark::State& state) {
     int cash = 0;
     for (auto _ : state) {
         for (int frame = 0; frame < 60; ++frame) {
+            run.clock.Advance(kFrame);
             if (frame % 3 == 0) {
                 run.economy->netWorth.Set(std::to_string(++cash));
             }
@@ -78,6 +84,7 @@ BENCHMARK(SecondOfPlay)->Unit(benchmark::kMillisecond);
 void SaveTimeOnly(benchmark::State& state) {
     IdleRun run;
     for (auto _ : state) {
+        run.clock.Advance(kFrame);
         run.manager->SaveTime();
     }
 }

@@ -113,7 +113,18 @@ std::string IdleManager::SavedTime() const {
 }
 
 void IdleManager::SaveTime() {
+    StampTime();
+    WriteSavedTime();
+}
+
+void IdleManager::StampTime() {
     preferences_.SetString(kSavedTimeKey, TimeStamp::Now(clock_));
+    timeUnwritten_ = true;
+}
+
+void IdleManager::WriteSavedTime() {
+    timeUnwritten_ = false;
+    lastTimeWrite_ = clock_.Now();
     if (const Status saved = preferences_.Save(); !saved.IsOk()) {
         engine::LogWarning("The saved time could not be stored: " + saved.Message());
     }
@@ -123,6 +134,17 @@ void IdleManager::SaveTime() {
     settings_.NextDayRewardState = NotificationState::Shown;
     if (NotificationManager* notifications = Notifications()) {
         notifications->UpdateNotification(NotificationType::NEXT_DAY);
+    }
+}
+
+void IdleManager::WriteSavedTimeIfDue() {
+    if (!timeUnwritten_) {
+        return;
+    }
+    const TimePoint now = clock_.Now();
+    // A clock set back counts as due: the interval is measured forwards.
+    if (!lastTimeWrite_ || now < *lastTimeWrite_ || now - *lastTimeWrite_ >= kTimeWriteInterval) {
+        WriteSavedTime();
     }
 }
 
@@ -172,7 +194,8 @@ void IdleManager::OnNetWorthChanged() {
         ShowManagerArrow();
     }
     UpdateIdleCash();
-    SaveTime();
+    StampTime();
+    WriteSavedTimeIfDue();
 }
 
 void IdleManager::ShowManagerArrow() {
@@ -185,6 +208,7 @@ void IdleManager::ShowManagerArrow() {
 }
 
 void IdleManager::Update(double) {
+    WriteSavedTimeIfDue();
     const bool hired = Hired();
     if (hired && !setHired_) {
         OnHired(true);

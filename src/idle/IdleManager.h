@@ -7,6 +7,12 @@
 // reminder scheduled, and runs the all-speed boost's 30 s burst and its
 // cooldown from the two stored end times.
 //
+// The stored time is stamped on every cash change, but a busy kitchen
+// changes the cash many times a second: the preference file is written at
+// most once a second for those (and at once on a pause, focus loss or quit),
+// so a crash costs at most a second of the stamp, never a frame's worth of
+// file writes per delivery.
+//
 // Start-up subscribes, in order, to the selected world, to net worth and to
 // the per-frame "hired" stream. A cold start pays too: the game announces the
 // adopted world (`AdoptWorld`) before the scene subscribes, so the check
@@ -23,8 +29,10 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -95,7 +103,12 @@ class IdleManager final : public engine::Component {
     void OnApplicationQuit() override;
 
   private:
+    static constexpr std::chrono::seconds kTimeWriteInterval{1};
+
     void OnNetWorthChanged();
+    void StampTime();
+    void WriteSavedTime();
+    void WriteSavedTimeIfDue();
     void OnHired(bool hired);
     NotificationManager* Notifications() const;
 
@@ -107,6 +120,8 @@ class IdleManager final : public engine::Component {
     std::shared_ptr<WorldData> world_;
     bool idleCollected_ = false;
     bool setHired_ = false;
+    bool timeUnwritten_ = false;
+    std::optional<TimePoint> lastTimeWrite_;
     Subscription worldName_;
     Subscription netWorth_;
 };

@@ -6,6 +6,7 @@
 #include "data/records/WorldData.h"
 #include "engine/app/App.h"
 #include "engine/render/Text.h"
+#include "engine/tween/BobbingArrow.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
@@ -72,20 +73,17 @@ void IdleManagerDialog::ShowArrow(bool shown) {
     if (arrow == nullptr) {
         return;
     }
-    arrow->SetActive(shown);
-    if (!shown || !HasApp()) {
-        return;
-    }
-    // Restarted from its rest height, so a second start never stacks bounces.
-    engine::TweenManager& tweens = GetApp().Tweens();
-    tweens.Kill(arrow);
     if (!arrowRestY_) {
-        arrowRestY_ = arrow->LocalPosition().y;
+        arrowRestY_ = arrow->LocalPosition().y;  // read before it ever moves
     }
-    arrow->SetLocalPosition(arrow->LocalPosition().x, *arrowRestY_);
-    tweens.LocalMoveY(*arrow, kArrowBounceHeight, 1.0)
-        .SetEase(engine::Ease::InOutSine)
-        .SetLoops(-1, engine::LoopType::Yoyo);
+    engine::TweenManager* tweens = HasApp() ? &GetApp().Tweens() : nullptr;
+    const engine::ArrowBob bob{.restY = *arrowRestY_, .topY = kArrowBounceHeight, .seconds = 1.0};
+    // Each affordable cash change starts the bob again from rest.
+    if (shown) {
+        engine::RestartBobbingArrow(tweens, *arrow, bob);
+    } else if (arrow->IsActiveSelf()) {
+        engine::HideBobbingArrow(tweens, *arrow, bob);
+    }
 }
 
 void IdleManagerDialog::PurchaseManager() {

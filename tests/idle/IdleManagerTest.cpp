@@ -174,6 +174,34 @@ TEST_F(IdleManagerTest, SavingTheTimeKeepsOneReminderUntilTheGiftIsReceived) {
     EXPECT_TRUE(notifications.Pending().empty());
 }
 
+TEST_F(IdleManagerTest, ABusyKitchenWritesTheStampAtMostOnceASecondAndAPauseAtOnce) {
+    Start(true, std::nullopt);
+    const auto onDisk = [this] {
+        return engine::PreferenceStore(engine::Storage::Open(folder_).Value())
+            .GetString(IdleManager::kSavedTimeKey);
+    };
+    const std::string started = onDisk();
+    ASSERT_EQ(started, TimeStamp::Now(clock));
+
+    // Thirty deliveries in half a second: each stamps, none writes the file.
+    for (int i = 0; i < 30; ++i) {
+        clock.Advance(std::chrono::duration_cast<Ticks>(std::chrono::milliseconds(16)));
+        economy.netWorth.Set(std::to_string(200 + i));
+        EXPECT_EQ(preferences_->GetString(IdleManager::kSavedTimeKey), TimeStamp::Now(clock));
+    }
+    EXPECT_EQ(onDisk(), started);
+    const std::string lastChange = TimeStamp::Now(clock);
+
+    // The next frame past the second writes the last change's stamp.
+    clock.Advance(std::chrono::duration_cast<Ticks>(std::chrono::milliseconds(600)));
+    app.Step(1.0 / 60.0);
+    EXPECT_EQ(onDisk(), lastChange);
+
+    economy.netWorth.Set("900");
+    app.EnterBackground();
+    EXPECT_EQ(onDisk(), TimeStamp::Now(clock)) << "a pause writes at once";
+}
+
 TEST_F(IdleManagerTest, TheAllSpeedBoostRunsThirtySecondsThenCoolsDownTwoMinutes) {
     IdleManager& manager = Start(true, std::nullopt);
     IdleManagerData& data = *economy.AllWorlds[0]->idleManagerData;

@@ -50,5 +50,18 @@ TEST(ChefSpriteHelperTest, LooksFollowTheCatalogueThenTheSuperChefsNames) {
               "NewYorkBlueMaleTier1CookSpeedProfile");
 }
 
+TEST(ChefSpriteHelperTest, EachKnownTierHasItsOwnTextLookAndOthersNone) {
+    const auto junior = ChefSpriteHelper::TextMaterial(1);
+    const auto sous = ChefSpriteHelper::TextMaterial(2);
+    const auto super = ChefSpriteHelper::TextMaterial(99);
+    ASSERT_TRUE(junior && sous && super);
+    EXPECT_NE(*junior, *sous);
+    EXPECT_NE(*sous, *super);
+    EXPECT_NE(*junior, *super);
+    for (const int tier : {0, 3, 98, -1}) {
+        EXPECT_FALSE(ChefSpriteHelper::TextMaterial(tier).has_value()) << tier;
+    }
+}
+
 }  // namespace
 }  // namespace mg

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "game/game/CoreHarness.h"
+#include "platform/ads/AdScreen.h"
 #include "ui/dialogs/DialogBackHandler.h"
 #include "ui/dialogs/DialogStack.h"
 #include "ui/dialogs/DialogTapBinding.h"
@@ -182,6 +183,28 @@ TEST_F(DialogStackTest, BackClosesTheTopDialogByItsOwnCloseAndTheGateFollows) {
     PressBack();  // nothing open: nothing happens
     EXPECT_EQ(noes, 1);
     EXPECT_TRUE(CanTap());
+}
+
+class StillAd final : public platform::AdScreen {
+  public:
+    void Show(const std::string&, int, std::function<void()>) override { showing = true; }
+    void SetSecondsLeft(int) override {}
+    void Hide() override { showing = false; }
+    bool IsShowing() const override { return showing; }
+    bool showing = false;
+};
+
+TEST_F(DialogStackTest, BackUnderAShowingAdLeavesTheDialogsAlone) {
+    StillAd ad;
+    h_.app.Services().Provide<platform::AdScreen>(ad);
+    stack_->OpenDialog("PickDialog", {});
+    ad.Show("Video", 15, {});
+    PressBack();
+    EXPECT_TRUE(stack_->IsOpen("PickDialog"));
+    ad.Hide();
+    PressBack();
+    EXPECT_FALSE(stack_->IsOpen("PickDialog"));
+    h_.app.Services().Withdraw<platform::AdScreen>();
 }
 
 TEST_F(DialogStackTest, TheBackdropTakesEveryTapMeantForWhatLiesBelowTheTopDialog) {

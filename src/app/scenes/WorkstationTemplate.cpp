@@ -132,7 +132,7 @@ Node& AddSteam(Node& station) {
 }
 
 Node& AddTutorialArrow(Node& station, const char* name, Vec2 at) {
-    auto& arrow = AddSprite(station, name, "PointerArrow", at, {0.6f, 0.7f}, kArrowOrder);
+    auto& arrow = AddSprite(station, name, "PointerArrow", at, {0.7f, 0.82f}, kArrowOrder);
     arrow.GetNode().SetActive(false);
     return arrow.GetNode();
 }
@@ -274,8 +274,13 @@ void BuildWorkstation(Node& station, const WorkstationSlot& slot, Economy& econo
     parts.marketBox = &AddBox(station, "marketWorkstationBoxPrefab", kitchen::kMarketLaneX);
     parts.deliveryBox = &AddBox(station, "deliveryWorkstationBoxPrefab", kitchen::kDeliveryLaneX);
 
-    parts.tutorialArrow = &AddTutorialArrow(station, "TutorialArrow", {kLevelButtonAt.x, 2.2f});
-    parts.chefTutorialArrow = &AddTutorialArrow(station, "ChefTutorialArrow", {kChefAt.x, 2.1f});
+    // The station's hint arrow rests over the purchase button while the
+    // station is locked, and over the level button's own arrows once open.
+    parts.purchaseArrowAt = {kPurchaseAt.x, kPurchaseAt.y + 0.95f};
+    parts.levelArrowAt = {kLevelButtonAt.x, kLevelButtonAt.y + 1.35f};
+    parts.chefArrowAt = {kChefAt.x, kChefAt.y + 1.2f};
+    parts.tutorialArrow = &AddTutorialArrow(station, "TutorialArrow", parts.purchaseArrowAt);
+    parts.chefTutorialArrow = &AddTutorialArrow(station, "ChefTutorialArrow", parts.chefArrowAt);
     AddUnlockParts(station, component, parts);
     component.SetParts(parts);
 }

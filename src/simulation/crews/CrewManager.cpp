@@ -8,6 +8,7 @@
 #include "engine/app/App.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Text.h"
+#include "engine/tween/BobbingArrow.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/TweenManager.h"
 #include "game/game/CoreServices.h"
@@ -181,20 +182,24 @@ void CrewManager::UnlockedIdleManager() {
     CheckLevelForLevelArrows();
 }
 
+void CrewManager::SetParts(const Parts& parts) {
+    parts_ = parts;
+    if (parts_.tutorialArrow != nullptr) {
+        arrowRestY_ = parts_.tutorialArrow->LocalPosition().y;
+    }
+}
+
+engine::ArrowBob CrewManager::ArrowMotion() const {
+    return {.restY = arrowRestY_, .topY = kTutorialArrowHeight, .seconds = 1.0};
+}
+
 void CrewManager::CheckLevelForLevelArrows() {
     if (parts_.levelButton == nullptr || !parts_.levelButton->IsActiveSelf() || world == nullptr ||
         settings_ == nullptr) {
         return;
     }
-    if (engine::Node* arrow = parts_.tutorialArrow;
-        arrow != nullptr && !LevelTutorialShown(*settings_) && !arrow->IsActiveSelf()) {
-        arrow->SetActive(true);
-        auto& tweens = GetApp().Tweens();
-        if (!tweens.IsTweening(arrow)) {
-            tweens.LocalMoveY(*arrow, kTutorialArrowHeight, 1.0)
-                .SetEase(engine::Ease::InOutSine)
-                .SetLoops(-1, engine::LoopType::Yoyo);
-        }
+    if (parts_.tutorialArrow != nullptr && !LevelTutorialShown(*settings_)) {
+        engine::ShowBobbingArrow(&GetApp().Tweens(), *parts_.tutorialArrow, ArrowMotion());
     }
     if (parts_.levelArrows == nullptr) {
         return;
@@ -211,8 +216,7 @@ void CrewManager::LevelTap() {
     }
     if (bool& shown = LevelTutorialShown(*settings_); !shown) {
         if (parts_.tutorialArrow != nullptr) {
-            GetApp().Tweens().Kill(parts_.tutorialArrow);
-            parts_.tutorialArrow->SetActive(false);
+            engine::HideBobbingArrow(&GetApp().Tweens(), *parts_.tutorialArrow, ArrowMotion());
         }
         shown = true;
         ReportTutorialHint(TapFinishStep(), TapFinishStep());

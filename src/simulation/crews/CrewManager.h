@@ -20,6 +20,7 @@
 #include "economy/LevelPrices.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Vec2.h"
+#include "engine/tween/BobbingArrow.h"
 
 #include <any>
 #include <cstdint>
@@ -56,7 +57,7 @@ class CrewManager : public engine::Component {
 
     static constexpr float kTutorialArrowHeight = 1.5f;
 
-    void SetParts(const Parts& parts) { parts_ = parts; }
+    void SetParts(const Parts& parts);
     void SetWorkerTemplate(WorkerTemplate workerTemplate) {
         workerTemplate_ = std::move(workerTemplate);
     }
@@ -100,6 +101,7 @@ class CrewManager : public engine::Component {
     GameSettings* settings_ = nullptr;
 
   private:
+    engine::ArrowBob ArrowMotion() const;
     void WorldChanged();
     void WriteLevelText();
     void SpawnWorker(const std::shared_ptr<WorkerData>& record, engine::Vec2 at);
@@ -108,6 +110,7 @@ class CrewManager : public engine::Component {
     bool BothManagersHired() const;
 
     Parts parts_;
+    float arrowRestY_ = 0.0f;
     WorkerTemplate workerTemplate_;
     std::vector<Worker*> workers_;
     std::string builtFor_;

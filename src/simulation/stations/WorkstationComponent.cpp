@@ -1,5 +1,6 @@
 #include "simulation/stations/WorkstationComponent.h"
 
+#include "chefs/WorldChefs.h"
 #include "data/amounts/CurrencyUtil.h"
 #include "economy/CrewRules.h"
 #include "economy/LevelPrices.h"
@@ -9,6 +10,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
 #include "engine/system/DeviceLog.h"
+#include "engine/tween/BobbingArrow.h"
+#include "engine/tween/TweenManager.h"
 #include "game/game/CoreServices.h"
 #include "game/game/GameRecords.h"
 #include "game/look/Palette.h"
@@ -35,6 +38,29 @@ namespace {
 void SetShown(engine::Node* node, bool shown) {
     if (node != nullptr && node->IsActiveSelf() != shown) {
         node->SetActive(shown);
+    }
+}
+
+// The hint arrows bob a third of a unit above where they rest.
+constexpr float kArrowLift = 0.3f;
+
+engine::ArrowBob BobAt(engine::Vec2 rest) {
+    return {.restY = rest.y, .topY = rest.y + kArrowLift, .seconds = 1.0};
+}
+
+void ShowArrowAt(engine::TweenManager* tweens, engine::Node* arrow, engine::Vec2 rest) {
+    if (arrow == nullptr) {
+        return;
+    }
+    if (!arrow->IsActiveSelf()) {
+        arrow->SetLocalPosition(rest);
+    }
+    engine::ShowBobbingArrow(tweens, *arrow, BobAt(rest));
+}
+
+void HideArrowAt(engine::TweenManager* tweens, engine::Node* arrow, engine::Vec2 rest) {
+    if (arrow != nullptr && arrow->IsActiveSelf()) {
+        engine::HideBobbingArrow(tweens, *arrow, BobAt(rest));
     }
 }
 
@@ -74,17 +100,17 @@ void WorkstationComponent::Start() {
     }
 
     active_ = workstation->isActive.Subscribe([this](bool) { WorkstationStatusDidUpdate(); });
-    netWorth_ = economy_->netWorth.Subscribe([this](const std::string&) {
-        CheckLevelForLevelArrows();
-        WorkstationStatusDidUpdate();
-    });
+    netWorth_ = economy_->netWorth.Subscribe([this](const std::string&) { OnCashChanged(); });
     if (parts_.marketBox != nullptr) {
         parts_.marketBox->Setup(workstation, index, BoxType::Market);
     }
     if (parts_.deliveryBox != nullptr) {
         parts_.deliveryBox->Setup(workstation, index, BoxType::Delivery);
     }
-    chefUpdated_ = workstation->chefUpdated.Subscribe([this](bool) { CheckChef(); });
+    chefUpdated_ = workstation->chefUpdated.Subscribe([this](bool) {
+        CheckChef();
+        CheckForHireChefTutorial();
+    });
     workstationUpdated_ =
         workstation->workstationUpdated.Subscribe([this](bool) { WorkstationStatusDidUpdate(); });
     if (parts_.stationSprite != nullptr) {
@@ -100,8 +126,20 @@ void WorkstationComponent::Start() {
     if (parts_.fillBar != nullptr) {
         parts_.fillBar->Hide();
     }
+    CheckForTutorial();
+    CheckForWorkstationLevelTutorial();
     WorkstationStatusDidUpdate();
+    if (unlock_ != nullptr && workstation->isActive.Value()) {
+        unlock_->CheckUnlockables();
+    }
     WriteLevelText();
+}
+
+void WorkstationComponent::OnCashChanged() {
+    CheckLevelForLevelArrows();
+    CheckForWorkstationLevelTutorial();
+    CheckForHireChefTutorial();
+    WorkstationStatusDidUpdate();
 }
 
 void WorkstationComponent::Update(double /*dt*/) {
@@ -278,19 +316,10 @@ void WorkstationComponent::WorkstationStatusDidUpdate() {
             parts_.workAnimation->SetIngredientSprite(ingredient.value_or(""));
             parts_.workAnimation->SetFoodSprite(dish.value_or(""));
         }
-        const bool crewsLevelled = world->marketStatsData != nullptr &&
-                                   world->deliveryStatsData != nullptr &&
-                                   WorkstationLevelUpShown(*world);
-        const bool appears =
-            crewsLevelled && parts_.levelButton != nullptr && !parts_.levelButton->IsActiveSelf();
-        SetShown(parts_.levelButton, crewsLevelled);
-        if (appears) {
-            // The arrows were checked before this redraw, while the button
-            // was still hidden; a button must not appear without them.
-            CheckLevelForLevelArrows();
-        }
+        ShowLevelButton(WorkstationLevelUpShown(*world));
     } else {
-        SetShown(parts_.levelButton, false);
+        ShowLevelButton(false);
+        HideChefHireTutorialArrow();
         SetShown(parts_.chef, false);
         SetShown(parts_.sleepBubble, false);
         SetShown(parts_.workCloud, false);
@@ -327,6 +356,17 @@ void WorkstationComponent::CheckChef() {
     }
 }
 
+void WorkstationComponent::ShowLevelButton(bool shown) {
+    const bool appears =
+        shown && parts_.levelButton != nullptr && !parts_.levelButton->IsActiveSelf();
+    SetShown(parts_.levelButton, shown);
+    if (appears) {
+        // The level arrows are checked on cash changes, which may have come
+        // while the button was still hidden; it must not appear without them.
+        CheckLevelForLevelArrows();
+    }
+}
+
 bool WorkstationComponent::TapsAllowed() const {
     return settings_ == nullptr || settings_->canTapInGame.Value();
 }
@@ -343,7 +383,7 @@ void WorkstationComponent::LevelTap() {
         settings_->WorkstationLevelUpTutorialShown = true;
         ReportTutorialHint("workstationLevelTapFinish", "WorkstationLevelTapFinish");
     }
-    SetShown(parts_.tutorialArrow, false);
+    HideTutorialArrow();
     PlaySound("secondClick");
     if (auto* dialogs = GetApp().Services().Find<DialogPort>()) {
         dialogs->OpenDialog("WorkstationLevelDialog", DialogContext{.subject = workstation});
@@ -356,7 +396,7 @@ void WorkstationComponent::ChefTap() {
     }
     if (settings_ != nullptr && !settings_->HireChefTutorialShown) {
         settings_->HireChefTutorialShown = true;
-        SetShown(parts_.chefTutorialArrow, false);
+        HideChefHireTutorialArrow();
         ReportTutorialHint("HireChefTutorialShown", "HireChefTutorialShown");
     }
     PlaySound("secondClick");
@@ -401,6 +441,11 @@ void WorkstationComponent::SkipUnlockTimeReduceTap() {
 
 void WorkstationComponent::ShowPurchaseOffer(const std::string& price, bool affordable) {
     SetShown(parts_.purchaseButton, true);
+    if (affordable) {
+        ShowTutorialArrow();
+    } else {
+        HideTutorialArrow();
+    }
     if (parts_.purchaseSprite != nullptr) {
         parts_.purchaseSprite->SetColor(affordable ? palette::kBuyGreen : palette::kDisabled);
     }
@@ -413,6 +458,9 @@ void WorkstationComponent::ShowPurchaseOffer(const std::string& price, bool affo
 
 void WorkstationComponent::HidePurchaseOffer() {
     SetShown(parts_.purchaseButton, false);
+    if (!workstation->isActive.Value()) {
+        HideTutorialArrow();  // an open station's arrow is the level hint's
+    }
 }
 
 void WorkstationComponent::ShowTimer(const UnlockTimerView& timer) {
@@ -452,7 +500,7 @@ void WorkstationComponent::ShowFeaturePicture(std::string_view picture) {
 }
 
 void WorkstationComponent::HideOpeningHints() {
-    SetShown(parts_.tutorialArrow, false);
+    HideTutorialArrow();
 }
 
 void WorkstationComponent::PlayUnlockAnimation() {
@@ -469,9 +517,80 @@ void WorkstationComponent::StartReview() {
 }
 
 void WorkstationComponent::FirstTutorialFinished() {
-    // The workers read the settings' flag themselves; the station only
-    // redraws so its chef place shows.
     CheckChef();
+    TheKitchenEvents().OnFirstTutorialFinished.Raise();
+}
+
+engine::TweenManager* WorkstationComponent::ArrowTweens() const {
+    return HasApp() ? &GetApp().Tweens() : nullptr;
+}
+
+void WorkstationComponent::CheckForTutorial() {
+    // The opening's first hint: a new player's first station, while its
+    // price is covered (the locked look that follows checks the price).
+    if (settings_ != nullptr && !settings_->firstTutorialFinished && index == 0 &&
+        workstation != nullptr && !workstation->isActive.Value()) {
+        ShowTutorialArrow();
+    }
+}
+
+void WorkstationComponent::CheckForWorkstationLevelTutorial() {
+    if (settings_ == nullptr || economy_ == nullptr || workstation == nullptr || world == nullptr ||
+        !world->LoadedWorld() || !workstation->isActive.Value()) {
+        return;
+    }
+    // Once any station's level button was tapped the hint is done here too.
+    if (settings_->WorkstationLevelUpTutorialShown || !WorkstationLevelUpShown(*world)) {
+        HideTutorialArrow();
+        return;
+    }
+    ShowLevelButton(true);
+    const std::int32_t levels =
+        AffordableLevels(LevelCurveOf(*workstation), BigDouble::Parse(economy_->netWorth.Value()));
+    if (levels > 0) {
+        ShowTutorialArrow();
+    } else {
+        HideTutorialArrow();
+    }
+}
+
+void WorkstationComponent::CheckForHireChefTutorial() {
+    if (settings_ == nullptr || economy_ == nullptr || workstation == nullptr) {
+        return;
+    }
+    // The hint compares the cash with the kitchen-wide hiring figures, as
+    // the chef button's own hint always has.
+    const bool emptyPlace =
+        workstation->chef == nullptr || workstation->chef->AssignedStation.empty();
+    const bool wanted = !settings_->HireChefTutorialShown && workstation->isActive.Value() &&
+                        world != nullptr && world->LoadedWorld() && emptyPlace &&
+                        economy_->hiringData != nullptr &&
+                        economy_->CanPurchaseAmount(HireCost(*economy_->hiringData).ToString());
+    if (wanted) {
+        ShowChefHireTutorialArrow();
+    } else {
+        HideChefHireTutorialArrow();
+    }
+}
+
+void WorkstationComponent::ShowTutorialArrow() {
+    const bool open = workstation != nullptr && workstation->isActive.Value();
+    ShowArrowAt(ArrowTweens(), parts_.tutorialArrow,
+                open ? parts_.levelArrowAt : parts_.purchaseArrowAt);
+}
+
+void WorkstationComponent::HideTutorialArrow() {
+    const bool open = workstation != nullptr && workstation->isActive.Value();
+    HideArrowAt(ArrowTweens(), parts_.tutorialArrow,
+                open ? parts_.levelArrowAt : parts_.purchaseArrowAt);
+}
+
+void WorkstationComponent::ShowChefHireTutorialArrow() {
+    ShowArrowAt(ArrowTweens(), parts_.chefTutorialArrow, parts_.chefArrowAt);
+}
+
+void WorkstationComponent::HideChefHireTutorialArrow() {
+    HideArrowAt(ArrowTweens(), parts_.chefTutorialArrow, parts_.chefArrowAt);
 }
 
 }  // namespace mg

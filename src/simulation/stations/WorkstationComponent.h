@@ -18,6 +18,14 @@
 // purchase button with its price, the timer bar and texts, the video and
 // skip buttons, the feature picture and the unlock burst.
 //
+// Three tutorial hints live on the station, each shown while its condition
+// holds and gone once its step is done (by this station or any other):
+// the arrow at the purchase button of the first locked station while its
+// price is covered; the arrow at an open station's level button while no
+// level button was ever tapped and a level is affordable; the arrow at an
+// empty chef place while no chef figure was ever tapped and the cash covers
+// a hire.
+//
 // Its scene parts are children of its node, handed over by the station
 // template (Parts) before the first frame.
 #pragma once
@@ -28,6 +36,7 @@
 #include "data/records/Economy.h"
 #include "data/records/GameSettings.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Vec2.h"
 #include "simulation/stations/StationUnlock.h"
 #include "simulation/stations/StationUnlockView.h"
 
@@ -40,6 +49,7 @@ namespace mg {
 namespace engine {
 class Animator;
 class Node;
+class TweenManager;
 class Sprite;
 class Text;
 }  // namespace engine
@@ -67,8 +77,14 @@ class WorkstationComponent final : public engine::Component, public StationUnloc
         FillBar* fillBar = nullptr;
         engine::Node* workCloud = nullptr;
         engine::Node* levelButton = nullptr;
+        // The station's hint arrow points at the purchase button while the
+        // station is locked and at the level button once it is open; the
+        // chef arrow points at the empty chef place.
         engine::Node* tutorialArrow = nullptr;
+        engine::Vec2 purchaseArrowAt{};
+        engine::Vec2 levelArrowAt{};
         engine::Node* chefTutorialArrow = nullptr;
+        engine::Vec2 chefArrowAt{};
         WorkstationBox* marketBox = nullptr;
         WorkstationBox* deliveryBox = nullptr;
         WorkstationSprite* stationSprite = nullptr;
@@ -117,6 +133,15 @@ class WorkstationComponent final : public engine::Component, public StationUnloc
     void CheckLevelForLevelArrows();
     void CompleteSecondTutorialIfNeeded();
 
+    // Tutorial hints.
+    void CheckForTutorial();
+    void CheckForWorkstationLevelTutorial();
+    void CheckForHireChefTutorial();
+    void ShowTutorialArrow();
+    void HideTutorialArrow();
+    void ShowChefHireTutorialArrow();
+    void HideChefHireTutorialArrow();
+
     // The locked station's buttons.
     void PurchaseTap();
     void RewardUnlockTimeReduceTap();
@@ -145,6 +170,9 @@ class WorkstationComponent final : public engine::Component, public StationUnloc
     bool SpeedBoostActive() const;
     bool TapsAllowed() const;
     void PlaySound(std::string_view name);
+    void OnCashChanged();
+    void ShowLevelButton(bool shown);
+    engine::TweenManager* ArrowTweens() const;
 
     Parts parts_;
     std::unique_ptr<StationUnlock> unlock_;

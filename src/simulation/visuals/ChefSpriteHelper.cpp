@@ -1,6 +1,8 @@
 // The chef look table (ChefSpriteHelper.h).
 #include "simulation/visuals/ChefSpriteHelper.h"
 
+#include "game/look/Palette.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -130,6 +132,19 @@ std::string_view ChefSpriteHelper::ChefAnimator(const ChefData* chef, WorldType 
 
 std::span<const std::string_view> ChefSpriteHelper::AllPictureKeys() {
     return kAllKeys;
+}
+
+std::optional<Color> ChefSpriteHelper::TextMaterial(std::int32_t tier) {
+    switch (tier) {
+        case 1:
+            return palette::kCocoaSoft;
+        case 2:
+            return palette::kBuyGreenDark;
+        case 99:
+            return palette::kSuperCashViolet;
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace mg

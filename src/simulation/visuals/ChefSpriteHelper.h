@@ -11,9 +11,12 @@
 // squashes and tilts, so both answers are picture keys (PictureAliases).
 #pragma once
 
+#include "base/Color.h"
 #include "data/records/ChefData.h"
 #include "data/records/WorldType.h"
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -27,6 +30,9 @@ class ChefSpriteHelper {
     // `chef` may be null.
     static std::string_view ChefProfile(const ChefData* chef, WorldType world);
     static std::string_view ChefAnimator(const ChefData* chef, WorldType world);
+    // The tier text's look: junior, sous and super chefs each their own
+    // colour; none for any other tier.
+    static std::optional<Color> TextMaterial(std::int32_t tier);
 
     // Every picture key the helper can answer with, for the art check.
     static std::span<const std::string_view> AllPictureKeys();

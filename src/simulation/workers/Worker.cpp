@@ -639,25 +639,26 @@ void Worker::UpdateAmountDisplay() {
     parts_.amountHoldText->SetText(std::move(text));
 }
 
-void Worker::HideArrow() {
-    if (parts_.tutorialArrow == nullptr || !parts_.tutorialArrow->IsActiveSelf()) {
-        return;
+void Worker::SetParts(const Parts& parts) {
+    parts_ = parts;
+    if (parts_.tutorialArrow != nullptr) {
+        arrowRestY_ = parts_.tutorialArrow->LocalPosition().y;
     }
-    GetApp().Tweens().Kill(parts_.tutorialArrow);
-    parts_.tutorialArrow->SetActive(false);
+}
+
+engine::ArrowBob Worker::ArrowMotion() const {
+    return {.restY = arrowRestY_, .topY = kArrowBounceHeight, .seconds = 1.0};
+}
+
+void Worker::HideArrow() {
+    if (parts_.tutorialArrow != nullptr && parts_.tutorialArrow->IsActiveSelf()) {
+        engine::HideBobbingArrow(&GetApp().Tweens(), *parts_.tutorialArrow, ArrowMotion());
+    }
 }
 
 void Worker::PlayArrowAnimation() {
-    engine::Node* arrow = parts_.tutorialArrow;
-    if (arrow == nullptr || arrow->IsActiveSelf()) {
-        return;
-    }
-    arrow->SetActive(true);
-    auto& tweens = GetApp().Tweens();
-    if (!tweens.IsTweening(arrow)) {
-        tweens.LocalMoveY(*arrow, kArrowBounceHeight, 1.0)
-            .SetEase(engine::Ease::InOutSine)
-            .SetLoops(-1, engine::LoopType::Yoyo);
+    if (parts_.tutorialArrow != nullptr) {
+        engine::ShowBobbingArrow(&GetApp().Tweens(), *parts_.tutorialArrow, ArrowMotion());
     }
 }
 

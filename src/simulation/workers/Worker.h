@@ -25,6 +25,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Vec2.h"
+#include "engine/tween/BobbingArrow.h"
 
 #include <memory>
 #include <string>
@@ -70,7 +71,7 @@ class Worker final : public engine::Component {
     static constexpr float kHomeTolerance = 0.1f;
     static constexpr float kArrowBounceHeight = 1.4f;
 
-    void SetParts(const Parts& parts) { parts_ = parts; }
+    void SetParts(const Parts& parts);
     void Setup(std::shared_ptr<WorkerData> record) { worker = std::move(record); }
 
     std::shared_ptr<WorkerData> worker;
@@ -125,6 +126,7 @@ class Worker final : public engine::Component {
     void OnTriggerStay(engine::BoxCollider& other) override;
 
   private:
+    engine::ArrowBob ArrowMotion() const;
     // The carried amount's text without a copy ("0" for empty).
     std::string_view HoldView() const;
     bool WorldLoaded() const { return world != nullptr && world->LoadedWorld(); }
@@ -140,6 +142,7 @@ class Worker final : public engine::Component {
     void PlaySound(std::string_view name);
 
     Parts parts_;
+    float arrowRestY_ = 0.0f;
     Economy* economy_ = nullptr;
     GameSettings* settings_ = nullptr;
     const WallClock* clock_ = nullptr;

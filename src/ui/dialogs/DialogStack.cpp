@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "game/look/Palette.h"
+#include "platform/ads/AdScreen.h"
 #include "ui/dialogs/DialogBackHandler.h"
 
 #include <algorithm>
@@ -91,6 +92,11 @@ void DialogStack::Close(engine::Node& node) {
 
 bool DialogStack::Back() {
     Settle();
+    // A full-screen ad covers the dialogs and has the back key to itself,
+    // as its own screen does on a phone.
+    if (const auto* ad = GetApp().Services().Find<platform::AdScreen>(); ad && ad->IsShowing()) {
+        return false;
+    }
     engine::Node* top = Top();
     if (top == nullptr) {
         return false;

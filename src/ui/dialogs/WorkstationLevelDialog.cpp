@@ -8,6 +8,7 @@
 #include "engine/app/App.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/BobbingArrow.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -41,6 +42,10 @@ constexpr float kArrowRestY = -330.0f;
 // How far the arrow bobs towards the level-up button, and how long one way takes.
 constexpr float kArrowBob = -40.0f;
 constexpr double kArrowBobSeconds = 1.0;
+
+engine::ArrowBob LevelUpArrowBob() {
+    return {.restY = kArrowRestY, .topY = kArrowRestY + kArrowBob, .seconds = kArrowBobSeconds};
+}
 constexpr double kMarkerSeconds = 0.18;
 
 const char* ButtonFor(Multiplier multiplier) {
@@ -428,28 +433,16 @@ void WorkstationLevelDialog::CheckTutorialArrow() {
 }
 
 void WorkstationLevelDialog::ShowTutorialArrow() {
-    Node* arrow = GetNode().Find("TutorialArrow");
-    if (arrow == nullptr) {
-        return;
+    if (Node* arrow = GetNode().Find("TutorialArrow")) {
+        engine::ShowBobbingArrow(HasApp() ? &GetApp().Tweens() : nullptr, *arrow,
+                                 LevelUpArrowBob());
     }
-    arrow->SetActive(true);
-    if (!HasApp() || !arrow->IsInLiveTree()) {
-        return;
-    }
-    auto& tweens = GetApp().Tweens();
-    tweens.Kill(arrow);
-    arrow->SetLocalPosition(arrow->LocalPosition().x, kArrowRestY);
-    tweens.LocalMoveY(*arrow, kArrowRestY + kArrowBob, kArrowBobSeconds)
-        .SetEase(engine::Ease::InOutSine)
-        .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void WorkstationLevelDialog::HideTutorialArrow() {
     if (Node* arrow = GetNode().Find("TutorialArrow")) {
-        if (HasApp()) {
-            GetApp().Tweens().Kill(arrow);
-        }
-        arrow->SetActive(false);
+        engine::HideBobbingArrow(HasApp() ? &GetApp().Tweens() : nullptr, *arrow,
+                                 LevelUpArrowBob());
     }
 }
 

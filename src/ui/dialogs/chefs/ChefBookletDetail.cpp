@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/look/Palette.h"
 #include "game/look/Widgets.h"
+#include "simulation/visuals/ChefSpriteHelper.h"
 #include "simulation/visuals/DishTitle.h"
 #include "ui/dialogs/chefs/ChefPassiveEffects.h"
 #include "ui/dialogs/chefs/ChefPicture.h"
@@ -48,7 +49,7 @@ void ChefBookletDetail::SetDetails(const ChefData* chef, const WorkstationData& 
     SetText(entry, "TierText", tier);
     if (engine::Node* tierNode = entry.Find("TierText")) {
         if (auto* label = tierNode->GetComponent<engine::Text>()) {
-            if (const auto colour = TierTextColour(staffed ? chef->tier : 0)) {
+            if (const auto colour = ChefSpriteHelper::TextMaterial(staffed ? chef->tier : 0)) {
                 label->SetColor(*colour);
             }
         }

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/look/Palette.h"
 #include "game/look/Widgets.h"
+#include "simulation/visuals/ChefSpriteHelper.h"
 #include "ui/dialogs/chefs/ChefPassiveEffects.h"
 #include "ui/dialogs/chefs/ChefPicture.h"
 
@@ -43,7 +44,7 @@ void ChefDetail::SetChef(std::shared_ptr<ChefData> shown) {
     if (auto* tier = TextAt(card, "TierText")) {
         const std::int32_t level = chef != nullptr ? chef->tier : 0;
         tier->SetText(TierText(level));
-        if (const auto colour = TierTextColour(level)) {
+        if (const auto colour = ChefSpriteHelper::TextMaterial(level)) {
             tier->SetColor(*colour);
         }
     }

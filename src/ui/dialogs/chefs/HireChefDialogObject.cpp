@@ -9,6 +9,7 @@
 #include "engine/app/App.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/BobbingArrow.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -33,7 +34,12 @@ using engine::Vec2;
 constexpr Vec2 kPanelSize{680.0f, 1180.0f};
 constexpr float kTabsY = 215.0f;
 constexpr float kHireY = -515.0f;
+constexpr float kHireArrowRestY = kHireY + 85.0f;
 constexpr float kArrowBob = -24.0f;
+
+engine::ArrowBob HireArrowBob() {
+    return {.restY = kHireArrowRestY, .topY = kHireArrowRestY + kArrowBob, .seconds = 1.0};
+}
 
 struct TabLook {
     const char* node;
@@ -127,7 +133,7 @@ void BuildLayout(Node& dialog, HireChefDialogObject& component, Economy& economy
     hire.GetNode().SetLocalPosition(0.0f, kHireY);
     hire.OnTap = [&component] { component.HireChef(); };
     auto& arrow = widgets::Icon(dialog, "HireButtonTutorialArrow", "PointingHand", {76.0f, 76.0f});
-    arrow.GetNode().SetLocalPosition(150.0f, kHireY + 85.0f);
+    arrow.GetNode().SetLocalPosition(150.0f, kHireArrowRestY);
     arrow.GetNode().SetActive(false);
 }
 
@@ -253,17 +259,8 @@ void HireChefDialogObject::CheckHireChefTutorial() {
     if (!wiring_.economy.CanPurchaseAmount(HireCost(*world->hiringData).ToString())) {
         return;
     }
-    Node* arrow = GetNode().Find("HireButtonTutorialArrow");
-    if (arrow == nullptr) {
-        return;
-    }
-    arrow->SetActive(true);
-    if (HasApp() && arrow->IsInLiveTree()) {
-        auto& tweens = GetApp().Tweens();
-        tweens.Kill(arrow);
-        tweens.LocalMoveY(*arrow, arrow->LocalPosition().y + kArrowBob, 1.0)
-            .SetEase(engine::Ease::InOutSine)
-            .SetLoops(-1, engine::LoopType::Yoyo);
+    if (Node* arrow = GetNode().Find("HireButtonTutorialArrow")) {
+        engine::ShowBobbingArrow(HasApp() ? &GetApp().Tweens() : nullptr, *arrow, HireArrowBob());
     }
 }
 
@@ -272,10 +269,7 @@ void HireChefDialogObject::CompleteHireChefButtonTutorial() {
         return;
     }
     if (Node* arrow = GetNode().Find("HireButtonTutorialArrow")) {
-        if (HasApp()) {
-            GetApp().Tweens().Kill(arrow);
-        }
-        arrow->SetActive(false);
+        engine::HideBobbingArrow(HasApp() ? &GetApp().Tweens() : nullptr, *arrow, HireArrowBob());
     }
     wiring_.settings.HireChefButtonTutorialShown = true;
     EventLogger::GANewProgressionEvent(platform::ProgressionStatus::Complete, "tutorial",

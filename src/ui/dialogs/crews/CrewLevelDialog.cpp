@@ -10,6 +10,7 @@
 #include "engine/app/App.h"
 #include "engine/render/Text.h"
 #include "engine/system/DeviceLog.h"
+#include "engine/tween/BobbingArrow.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -309,7 +310,8 @@ void CrewLevelDialog<Stats>::LevelUpTapped() {
     if (!tutorialShown) {
         tutorialShown = true;
         if (parts_.tutorialArrow) {
-            parts_.tutorialArrow->SetActive(false);
+            engine::HideBobbingArrow(HasApp() ? &GetApp().Tweens() : nullptr,
+                                     *parts_.tutorialArrow.Get(), ArrowMotion());
         }
         EventLogger::GANewProgressionEvent(platform::ProgressionStatus::Complete, "tutorial",
                                            std::string(Traits::kTutorialStep));
@@ -341,27 +343,18 @@ void CrewLevelDialog<Stats>::CheckTutorialArrow() {
     using Traits = CrewDialogTraits<Stats>;
     engine::Node* arrow = parts_.tutorialArrow.Get();
     if (arrow == nullptr || !Traits::ArrowTutorialRuns(settings_) ||
-        Traits::LevelUpTutorialShown(settings_) || arrow->IsActiveSelf()) {
+        Traits::LevelUpTutorialShown(settings_)) {
         return;
     }
-    arrow->SetActive(true);
-    BounceArrow();
+    engine::ShowBobbingArrow(HasApp() ? &GetApp().Tweens() : nullptr, *arrow, ArrowMotion());
 }
 
 template <CrewStats Stats>
-void CrewLevelDialog<Stats>::BounceArrow() {
-    engine::Node* arrow = parts_.tutorialArrow.Get();
-    if (arrow == nullptr || !HasApp() || GetApp().Tweens().IsTweening(arrow)) {
-        return;
+engine::ArrowBob CrewLevelDialog<Stats>::ArrowMotion() {
+    if (!arrowRestY_ && parts_.tutorialArrow) {
+        arrowRestY_ = parts_.tutorialArrow.Get()->LocalPosition().y;  // read before it ever moves
     }
-    if (!arrowRestY_) {
-        arrowRestY_ = arrow->LocalPosition().y;
-    }
-    GetApp()
-        .Tweens()
-        .LocalMoveY(*arrow, kArrowBounceHeight, 1.0)
-        .SetEase(engine::Ease::InOutSine)
-        .SetLoops(-1, engine::LoopType::Yoyo);
+    return {.restY = arrowRestY_.value_or(0.0f), .topY = kArrowBounceHeight, .seconds = 1.0};
 }
 
 template class CrewLevelDialog<MarketStatsData>;

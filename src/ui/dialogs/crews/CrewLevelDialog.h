@@ -19,6 +19,7 @@
 #include "economy/CrewStation.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/tween/BobbingArrow.h"
 
 #include <cstdint>
 #include <functional>
@@ -108,7 +109,7 @@ class CrewLevelDialog : public engine::Component {
   private:
     Stats* StatsOrNull() const;
     void MoveMarker(const engine::Ref<engine::Node>& onto);
-    void BounceArrow();
+    engine::ArrowBob ArrowMotion();
 
     Economy& economy_;
     GameSettings& settings_;
