@@ -153,7 +153,7 @@ void BuildLayout(Node& dialog, WorkstationLevelDialog& component) {
 
     auto& coin = widgets::Icon(dialog, "CostCoin", "Coin", {52.0f, 52.0f});
     coin.GetNode().SetLocalPosition(-60.0f, -340.0f);
-    PlacedLabel(dialog, "CostText", {110.0f, -340.0f}, {300.0f, 60.0f}, 46.0f, palette::kCocoa,
+    PlacedLabel(dialog, "CostText", {130.0f, -340.0f}, {300.0f, 60.0f}, 46.0f, palette::kCocoa,
                 engine::HorizontalAlign::Left);
 
     auto& levelUp = widgets::LabelButton(dialog, "LevelUpButton", {440.0f, 100.0f}, "Level up",
