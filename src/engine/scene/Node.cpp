@@ -178,6 +178,28 @@ bool Node::IsDescendantOf(const Node& ancestor) const {
     return false;
 }
 
+namespace {
+
+// The child called `name`, else the first one found through see-through
+// children, depth first in child order.
+Node* ChildInPath(const std::vector<std::unique_ptr<Node>>& children, std::string_view name) {
+    for (const auto& child : children) {
+        if (child->Name() == name) {
+            return child.get();
+        }
+    }
+    for (const auto& child : children) {
+        if (child->SeeThroughInPaths()) {
+            if (Node* found = ChildInPath(child->Children(), name)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 Node* Node::Find(std::string_view path) const {
     const Node* node = this;
     while (!path.empty()) {
@@ -187,13 +209,10 @@ Node* Node::Find(std::string_view path) const {
         if (segment.empty()) {
             continue;
         }
-        const auto it =
-            std::find_if(node->children_.begin(), node->children_.end(),
-                         [segment](const auto& child) { return child->name_ == segment; });
-        if (it == node->children_.end()) {
+        node = ChildInPath(node->children_, segment);
+        if (node == nullptr) {
             return nullptr;
         }
-        node = it->get();
     }
     return const_cast<Node*>(node);
 }

@@ -92,7 +92,16 @@ class Node {
     bool IsDescendantOf(const Node& ancestor) const;
     // "/"-separated path from this node's children, e.g. "Panel/Buy"; inactive
     // nodes are found too. Empty segments are skipped. Null when missing.
+    // A segment matches a child by name, or else a child of a child that
+    // is see-through in paths (below), at any depth of see-through nodes.
     Node* Find(std::string_view path) const;
+    // A node that exists only for layout (a scroll window, a list's moving
+    // content) can be see-through: its children are also found as if they
+    // were its parent's, so a list's rows keep the names players and scripts
+    // know ("Dialog/Row0") whatever holds them. It is still found by its own
+    // name too, and Path() stays the real one.
+    void SetSeeThroughInPaths(bool seeThrough) { seeThrough_ = seeThrough; }
+    bool SeeThroughInPaths() const { return seeThrough_; }
     // The path from the scene root, e.g. "Main/Panel/Buy".
     std::string Path() const;
 
@@ -153,6 +162,7 @@ class Node {
     float rotation_ = 0.0f;
     bool active_ = true;
     bool survivesSceneChanges_ = false;
+    bool seeThrough_ = false;
     bool destroyPending_ = false;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;

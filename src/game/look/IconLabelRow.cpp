@@ -19,6 +19,18 @@ void IconLabelRow::Measure() {
     labelWidth_ = std::min(natural.value_or(0.0f), parts_.maxLabelWidth);
 }
 
+float IconLabelRow::LabelNodeX(float textLeft) const {
+    switch (parts_.label->Horizontal()) {
+        case engine::HorizontalAlign::Left:
+            return textLeft + 0.5f * parts_.maxLabelWidth;
+        case engine::HorizontalAlign::Right:
+            return textLeft + labelWidth_ - 0.5f * parts_.maxLabelWidth;
+        case engine::HorizontalAlign::Centre:
+            break;
+    }
+    return textLeft + 0.5f * labelWidth_;
+}
+
 void IconLabelRow::Arrange() {
     Measure();
     const float left = parts_.centreX - 0.5f * Width();
@@ -28,7 +40,7 @@ void IconLabelRow::Arrange() {
     }
     if (parts_.label != nullptr) {
         engine::Node& text = parts_.label->GetNode();
-        text.SetLocalPosition(left + parts_.iconWidth + parts_.gap + 0.5f * labelWidth_,
+        text.SetLocalPosition(LabelNodeX(left + parts_.iconWidth + parts_.gap),
                               text.LocalPosition().y);
     }
 }

@@ -23,8 +23,9 @@ class IconLabelRow final : public engine::Component {
     struct Parts {
         engine::Node* icon = nullptr;
         float iconWidth = 0.0f;
-        // Centre-aligned; a string wider than maxLabelWidth (its box) is
-        // shrunk to it when drawn, and counted so.
+        // Aligned any way: the box is placed so the string itself lands
+        // after the gap. A string wider than maxLabelWidth (the box's
+        // width) is shrunk to it when drawn, and counted so.
         engine::Text* label = nullptr;
         float maxLabelWidth = 0.0f;
         float gap = 0.0f;
@@ -32,17 +33,20 @@ class IconLabelRow final : public engine::Component {
         float centreX = 0.0f;
     };
 
+    // Lays the pair out at once, so it is right before the first frame.
     void SetParts(const Parts& parts) {
         parts_ = parts;
         measured_.clear();
         labelWidth_ = 0.0f;
+        Arrange();
     }
 
     // Icon, gap and text, in the parent's units; the icon alone while the
     // text is empty.
     float Width() const;
     // Measures the string if it changed and puts the icon and the text where
-    // the width asks.
+    // the width asks. Update does it every frame; an owner that has just
+    // changed the string may call it to skip the frame's wait.
     void Arrange();
 
   protected:
@@ -50,6 +54,8 @@ class IconLabelRow final : public engine::Component {
 
   private:
     void Measure();
+    // The label node's x that puts its string's left end at `textLeft`.
+    float LabelNodeX(float textLeft) const;
 
     Parts parts_;
     std::string measured_;

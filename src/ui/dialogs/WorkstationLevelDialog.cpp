@@ -159,7 +159,7 @@ void BuildLayout(Node& dialog, WorkstationLevelDialog& component) {
     auto& coin = widgets::Icon(dialog, "CostCoin", "Coin", {kCostCoinSize, kCostCoinSize});
     coin.GetNode().SetLocalPosition(0.0f, kCostRowY);
     auto& cost = PlacedLabel(dialog, "CostText", {0.0f, kCostRowY}, {kCostTextWidth, 60.0f}, 46.0f,
-                             palette::kCocoa, engine::HorizontalAlign::Centre);
+                             palette::kCocoa, engine::HorizontalAlign::Left);
     dialog.AddComponent<IconLabelRow>().SetParts({.icon = &coin.GetNode(),
                                                   .iconWidth = kCostCoinSize,
                                                   .label = &cost,
@@ -320,6 +320,9 @@ void WorkstationLevelDialog::UpdateCostAmountStatus() {
     if (auto* cost = TextAt("CostText")) {
         cost->SetColor(affordable ? palette::kBuyGreenDark : palette::kTomatoDark);
         cost->SetText(CurrencyUtil::Display(CostAmount));
+    }
+    if (auto* costRow = GetComponent<IconLabelRow>()) {
+        costRow->Arrange();
     }
     if (Node* button = GetNode().Find("LevelUpButton")) {
         if (auto* face = button->GetComponent<engine::Image>()) {

@@ -44,6 +44,31 @@ TEST(NodeTest, FindsByPathIncludingInactiveAndByTagOnlyWhenActive) {
     EXPECT_EQ(scene.FindComponent<Marker>(), &hiddenMarker);
 }
 
+TEST(NodeTest, ALayoutOnlyNodeIsSeeThroughInPathsButKeepsItsOwnName) {
+    Scene scene("Test");
+    Node& dialog = scene.CreateNode("Dialog");
+    Node& close = dialog.CreateChild("CloseButton");
+    Node& window = dialog.CreateChild("Entries");
+    Node& content = window.CreateChild("Content");
+    Node& entry = content.CreateChild("Entry0");
+    Node& text = entry.CreateChild("StationText");
+    Node& shadow = content.CreateChild("CloseButton");
+
+    EXPECT_EQ(scene.Find("Dialog/Entry0"), nullptr) << "nothing is see-through by default";
+    window.SetSeeThroughInPaths(true);
+    content.SetSeeThroughInPaths(true);
+    EXPECT_EQ(scene.Find("Dialog/Entry0/StationText"), &text);
+    EXPECT_EQ(scene.Find("Dialog/Entries/Content/Entry0"), &entry);
+    EXPECT_EQ(scene.Find("Dialog/Entries/Entry0"), &entry);
+    // A name of the node's own children comes before one seen through.
+    EXPECT_EQ(scene.Find("Dialog/CloseButton"), &close);
+    EXPECT_EQ(scene.Find("Dialog/Entries/Content/CloseButton"), &shadow);
+    EXPECT_EQ(text.Path(), "Dialog/Entries/Content/Entry0/StationText");
+
+    content.SetSeeThroughInPaths(false);
+    EXPECT_EQ(scene.Find("Dialog/Entry0"), nullptr) << "every node between must be see-through";
+}
+
 TEST(NodeTest, LifecycleRunsAwakeEnableStartBeforeTheFirstUpdate) {
     CallLog log;  // outlives the app, whose teardown still logs
     App app{test::kInjectedEventsOnly};

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace mg {
 namespace {
 
@@ -33,6 +35,19 @@ class IconLabelRowTest : public engine::testing::ViewFixture {
                             .centreX = kCentre});
         });
     }
+    // Where the string's left end lands in its box, as Text draws it.
+    float TextLeft(float text) const {
+        const float x = label_->GetNode().LocalPosition().x;
+        switch (label_->Horizontal()) {
+            case engine::HorizontalAlign::Left:
+                return x - kBox / 2;
+            case engine::HorizontalAlign::Right:
+                return x + kBox / 2 - text;
+            case engine::HorizontalAlign::Centre:
+                break;
+        }
+        return x - text / 2;
+    }
     float LabelWidth() {
         return std::min(engine::NaturalWidth(app_, *label_).value_or(0.0f), kBox);
     }
@@ -43,20 +58,25 @@ class IconLabelRowTest : public engine::testing::ViewFixture {
 };
 
 TEST_F(IconLabelRowTest, ShortAndLongPricesSitCentredAsAPairWithTheGapBetween) {
-    for (const char* price : {"1", "12.5 M", "999.99 AA"}) {
-        SCOPED_TRACE(price);
-        label_->SetText(price);
-        app_.Step(0.02);
-        const float text = LabelWidth();
-        ASSERT_GT(text, 0.0f);
-        const float iconLeft = icon_->LocalPosition().x - kIcon / 2;
-        const float iconRight = icon_->LocalPosition().x + kIcon / 2;
-        const float textLeft = label_->GetNode().LocalPosition().x - text / 2;
-        const float textRight = label_->GetNode().LocalPosition().x + text / 2;
-        EXPECT_NEAR(textLeft - iconRight, kGap, 0.01f);
-        EXPECT_NEAR((iconLeft + textRight) / 2, kCentre, 0.01f);
-        EXPECT_NEAR(row_->Width(), kIcon + kGap + text, 0.01f);
-        EXPECT_FLOAT_EQ(icon_->LocalPosition().y, 5.0f) << "only x moves";
+    using engine::HorizontalAlign;
+    for (const HorizontalAlign align :
+         {HorizontalAlign::Centre, HorizontalAlign::Left, HorizontalAlign::Right}) {
+        label_->SetAlignment(align);
+        for (const char* price : {"1", "12.5 M", "999.99 AA"}) {
+            SCOPED_TRACE(std::string(price) + " aligned " +
+                         std::to_string(static_cast<int>(align)));
+            label_->SetText(price);
+            app_.Step(0.02);
+            const float text = LabelWidth();
+            ASSERT_GT(text, 0.0f);
+            const float iconLeft = icon_->LocalPosition().x - kIcon / 2;
+            const float iconRight = icon_->LocalPosition().x + kIcon / 2;
+            const float textLeft = TextLeft(text);
+            EXPECT_NEAR(textLeft - iconRight, kGap, 0.01f);
+            EXPECT_NEAR((iconLeft + textLeft + text) / 2, kCentre, 0.01f);
+            EXPECT_NEAR(row_->Width(), kIcon + kGap + text, 0.01f);
+            EXPECT_FLOAT_EQ(icon_->LocalPosition().y, 5.0f) << "only x moves";
+        }
     }
 }
 

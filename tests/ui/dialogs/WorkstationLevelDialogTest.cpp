@@ -3,6 +3,7 @@
 // top level, the choice kept between openings, its chef and its arrow.
 #include "data/amounts/CurrencyUtil.h"
 #include "economy/LevelPrices.h"
+#include "engine/ui/UiLayout.h"
 #include "ui/DialogFixture.h"
 #include "ui/dialogs/WorkstationLevelDialog.h"
 
@@ -176,6 +177,15 @@ TEST_F(WorkstationLevelDialogTest, TheArrowPointsAtAnAffordableLevelUpUntilTheFi
     EXPECT_TRUE(settings.WorkstationDialogLevelUpTutorialShown);
     economy.netWorth.Set("1000");
     EXPECT_FALSE(Shown(arrow));
+}
+
+TEST_F(WorkstationLevelDialogTest, ThePriceStartsClearOfItsCoin) {
+    Open();
+    const auto coin = engine::UiLayout::Locate(*canvas->Find(std::string(kDialog) + "CostCoin"));
+    const auto price = engine::UiLayout::Locate(*canvas->Find(std::string(kDialog) + "CostText"));
+    ASSERT_TRUE(coin.has_value() && price.has_value());
+    // The price is drawn from its left edge: the coin must end before it.
+    EXPECT_LE(coin->Bounds().Right(), price->Bounds().x);
 }
 
 }  // namespace

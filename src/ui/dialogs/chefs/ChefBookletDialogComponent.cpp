@@ -84,11 +84,15 @@ engine::Node& BuildChefBookletDialog(engine::Node& canvas, Economy& economy) {
     close.GetNode().SetLocalPosition(kPanelSize.x / 2.0f - 56.0f, kPanelSize.y / 2.0f - 56.0f);
     close.OnTap = [&component] { component.ChefBookletDialogClosed(); };
 
+    // The entries are "ChefBookletDialogComponent/Entry<k>": the window and
+    // its moving content only hold them.
     engine::Node& window = dialog.CreateChild("Entries");
+    window.SetSeeThroughInPaths(true);
     window.AddComponent<engine::UiRect>(kWindowSize);
     window.SetLocalPosition(0.0f, -50.0f);
     auto& scroll = window.AddComponent<engine::ScrollView>();
     engine::Node& content = window.CreateChild("Content");
+    content.SetSeeThroughInPaths(true);
     content.AddComponent<engine::UiRect>(engine::Vec2{kWindowSize.x, 0.0f},
                                          engine::Vec2{0.5f, 1.0f}, engine::Vec2{0.5f, 1.0f});
     scroll.SetContent(content);

@@ -97,6 +97,7 @@ HireChefScrollComponent& BuildHireChefList(engine::Node& parent, engine::Vec2 si
     window.AddComponent<engine::UiRect>(size);
     auto& scroll = window.AddComponent<engine::ScrollView>();
     engine::Node& content = window.CreateChild("Content");
+    content.SetSeeThroughInPaths(true);  // the rows are "ChefList/Row<k>"
     content.AddComponent<engine::UiRect>(engine::Vec2{size.x, 0.0f}, engine::Vec2{0.5f, 1.0f},
                                          engine::Vec2{0.5f, 1.0f});
     scroll.SetContent(content);

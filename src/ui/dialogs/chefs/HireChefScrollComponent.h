@@ -4,7 +4,8 @@
 // list can never show a stale assignment).
 //
 // It sits on the scroll window "ChefList"; the rows Row0, Row1, ... go in its
-// content node "Content", top to bottom.
+// content node "Content", top to bottom, which is see-through in paths: a
+// row is "ChefList/Row<k>" (and "ChefList/Content/Row<k>").
 #pragma once
 
 #include "data/records/ChefData.h"
