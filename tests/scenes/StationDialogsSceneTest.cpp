@@ -55,7 +55,7 @@ TEST_F(StationDialogsSceneTest, ListsTheBoughtStationsWithTheirChefsAndClosesBac
     h.Seconds(0.1);
     EXPECT_FALSE(h.Records().gameSettings.canTapInGame.Value());
 
-    const std::string entries = "MainCanvas/ChefBookletDialogComponent/Entries/Content/";
+    const std::string entries = "MainCanvas/ChefBookletDialogComponent/";
     EXPECT_EQ(TextAt(h, entries + "Entry0/StationText"),
               DishTitle(first.stationName) + " - Level 4");
     EXPECT_EQ(TextAt(h, entries + "Entry0/ChefNameText"),

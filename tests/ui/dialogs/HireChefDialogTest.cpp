@@ -62,10 +62,10 @@ class HireChefDialogTest : public test::DialogFixture {
     }
     std::string At(const std::string& path) { return TextOf(kDialog + path); }
     bool Listed(std::size_t row) {
-        return Shown(std::string(kDialog) + "ChefList/Content/Row" + std::to_string(row));
+        return Shown(std::string(kDialog) + "ChefList/Row" + std::to_string(row));
     }
     std::string RowName(std::size_t row) {
-        return At("ChefList/Content/Row" + std::to_string(row) + "/NameText");
+        return At("ChefList/Row" + std::to_string(row) + "/NameText");
     }
     void Confirm() {
         ASSERT_FALSE(dialogs.opened.empty());
@@ -127,8 +127,8 @@ TEST_F(HireChefDialogTest, TheStationsOwnChefIsOnTheCardAndNeverInTheList) {
     EXPECT_EQ(At("AssignedChef/TierText"), "Junior Chef");
     EXPECT_EQ(At("AssignedChef/AssignButton/Label"), "Unassign");
     EXPECT_EQ(RowName(0), "Bo Free");
-    EXPECT_EQ(At("ChefList/Content/Row0/AssignButton/Label"), "Assign");
-    EXPECT_EQ(At("ChefList/Content/Row0/ChefPassiveEffects/CookSpeedText"), "0.5s faster cooking");
+    EXPECT_EQ(At("ChefList/Row0/AssignButton/Label"), "Assign");
+    EXPECT_EQ(At("ChefList/Row0/ChefPassiveEffects/CookSpeedText"), "0.5s faster cooking");
     EXPECT_FALSE(Listed(1));
 }
 
@@ -138,7 +138,7 @@ TEST_F(HireChefDialogTest, AChefAtAnotherStationMovesOnlyOnceThePlayerConfirms) 
     Staff(*Station(1), busy);
     Open(0);
     ASSERT_EQ(RowName(0), "Dee Busy");
-    Tap(std::string(kDialog) + "ChefList/Content/Row0/AssignButton");
+    Tap(std::string(kDialog) + "ChefList/Row0/AssignButton");
     ASSERT_EQ(dialogs.opened.size(), 1u);
     EXPECT_EQ(dialogs.opened[0].context.text,
               "Chef already assigned to Hot Dog. Would you like to remove them from their "
@@ -162,8 +162,8 @@ TEST_F(HireChefDialogTest, ASuperChefInAnotherWorldIsAskedForByStationAndWorld) 
     Open(0);
     Tap(std::string(kDialog) + "SuperChefTab");
     ASSERT_EQ(RowName(0), "Niki");
-    EXPECT_EQ(At("ChefList/Content/Row0/TierText"), "Super Chef");
-    Tap(std::string(kDialog) + "ChefList/Content/Row0/AssignButton");
+    EXPECT_EQ(At("ChefList/Row0/TierText"), "Super Chef");
+    Tap(std::string(kDialog) + "ChefList/Row0/AssignButton");
     ASSERT_EQ(dialogs.opened.size(), 1u);
     EXPECT_EQ(dialogs.opened[0].context.text,
               "Chef already assigned to Ramen in Tokyo. Would you like to remove them from "
@@ -183,7 +183,7 @@ TEST_F(HireChefDialogTest, ASuperChefTakenOffOrReplacedIsFreeForEveryStationAgai
     AddToWorld(cook);
 
     auto& dialog = Open(0);
-    Tap(std::string(kDialog) + "ChefList/Content/Row0/AssignButton");  // Eve replaces Niki
+    Tap(std::string(kDialog) + "ChefList/Row0/AssignButton");  // Eve replaces Niki
     EXPECT_TRUE(dialogs.opened.empty());
     EXPECT_EQ(Station(0)->chef->Name, "Eve Cook");
     EXPECT_EQ(niki->AssignedStation, "");
@@ -191,7 +191,7 @@ TEST_F(HireChefDialogTest, ASuperChefTakenOffOrReplacedIsFreeForEveryStationAgai
     EXPECT_EQ(RowName(0), "Niki");
 
     // Back on, then off through the card's Unassign.
-    Tap(std::string(kDialog) + "ChefList/Content/Row0/AssignButton");
+    Tap(std::string(kDialog) + "ChefList/Row0/AssignButton");
     EXPECT_EQ(Station(0)->chef->Name, "Niki");
     EXPECT_EQ(cook->AssignedStation, "");
     Tap(std::string(kDialog) + "AssignedChef/AssignButton");

@@ -6,7 +6,7 @@ namespace mg {
 
 std::string ChefProfilePicture(const ChefData* chef, WorldType world) {
     if (chef == nullptr || chef->Name.empty()) {
-        return {};
+        return std::string(ChefSpriteHelper::EmptyProfile);
     }
     return std::string(ChefSpriteHelper::ChefProfile(chef, world));
 }

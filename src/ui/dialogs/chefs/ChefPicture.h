@@ -10,7 +10,7 @@
 
 namespace mg {
 
-// Empty for no chef.
+// For no chef, the empty chef place (a dashed hat with a plus).
 std::string ChefProfilePicture(const ChefData* chef, WorldType world);
 
 }  // namespace mg
