@@ -232,7 +232,7 @@ TEST_F(HireChefDialogTest, AnEmptyTabSaysSoUntilAChefIsListedAndTheSuperTabKeeps
     // The list empties without a tab change: the only chef takes the station.
     dialog.TabTap(0);
     EXPECT_FALSE(Shown(empty));
-    Tap(std::string(kDialog) + "ChefList/Content/Row0/AssignButton");
+    Tap(std::string(kDialog) + "ChefList/Row0/AssignButton");
     EXPECT_EQ(Station(0)->chef->Name, "Bo Free");
     EXPECT_FALSE(Listed(0));
     EXPECT_TRUE(Shown(empty));
