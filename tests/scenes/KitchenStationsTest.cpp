@@ -207,6 +207,21 @@ TEST(KitchenStations, ALockedStationShowsLockedAndNeverCooks) {
               "");
 }
 
+TEST(KitchenStations, ABoughtStationsTimerBarEmptiesAsItsTimeRunsOut) {
+    KitchenHarness h(1);
+    h.Record(1)->unlockWorkstationMinutes = 2.0f;
+    h.GetEconomy().netWorth.Set("100");
+    h.Open();
+    h.Station(1).PurchaseTap();
+    h.Frames(1);
+    auto& bar = *h.Find("Workstation1/UnlockBarContainer/UnlockBar")->GetComponent<FillBar>();
+    EXPECT_NEAR(bar.Fill(), 1.0f, 0.01f);
+    h.Seconds(60.0);
+    EXPECT_NEAR(bar.Fill(), 0.5f, 0.01f);
+    h.Seconds(59.0);
+    EXPECT_LT(bar.Fill(), 0.01f);
+}
+
 TEST(FillBarTest, PlayFillBarFillsEvenlyOverItsTimeAndStaysFull) {
     KitchenHarness h(1);
     h.Open();

@@ -472,7 +472,7 @@ void WorkstationComponent::ShowTimer(const UnlockTimerView& timer) {
     SetShown(parts_.skipButton, true);
     if (parts_.unlockBar != nullptr) {
         parts_.unlockBar->GetNode().SetActive(true);
-        parts_.unlockBar->SetFill(1.0f - timer.barValue);
+        parts_.unlockBar->SetFill(timer.barValue);  // full at purchase, empty at the end
     }
     if (parts_.unlockTimerText != nullptr && parts_.unlockTimerText->GetText() != timer.timeText) {
         parts_.unlockTimerText->SetText(timer.timeText);
