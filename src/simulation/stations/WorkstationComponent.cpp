@@ -1,6 +1,5 @@
 #include "simulation/stations/WorkstationComponent.h"
 
-#include "chefs/WorldChefs.h"
 #include "data/amounts/CurrencyUtil.h"
 #include "economy/CrewRules.h"
 #include "economy/LevelPrices.h"
@@ -9,24 +8,18 @@
 #include "engine/app/App.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
+#include "engine/scene/Shown.h"
 #include "engine/system/DeviceLog.h"
-#include "engine/tween/BobbingArrow.h"
-#include "engine/tween/TweenManager.h"
 #include "game/game/CoreServices.h"
 #include "game/game/GameRecords.h"
-#include "game/look/Palette.h"
 #include "game/ports/DialogPort.h"
 #include "game/ports/PortCalls.h"
-#include "platform/review/ReviewService.h"
 #include "simulation/events/KitchenEvents.h"
 #include "simulation/events/TutorialProgress.h"
 #include "simulation/stations/LevelArrows.h"
-#include "simulation/stations/PlayReview.h"
-#include "simulation/stations/WorkstationUnlockGroupComponent.h"
 #include "simulation/stations/WorkstationWorkAnimation.h"
 #include "simulation/visuals/ChefSpriteHelper.h"
 #include "simulation/visuals/FillBar.h"
-#include "simulation/visuals/PillButtonFace.h"
 #include "simulation/visuals/SpriteHelper.h"
 #include "simulation/visuals/WorkstationSprite.h"
 #include "simulation/workers/WorkstationBox.h"
@@ -36,34 +29,7 @@
 namespace mg {
 namespace {
 
-void SetShown(engine::Node* node, bool shown) {
-    if (node != nullptr && node->IsActiveSelf() != shown) {
-        node->SetActive(shown);
-    }
-}
-
-// The hint arrows bob a third of a unit above where they rest.
-constexpr float kArrowLift = 0.3f;
-
-engine::ArrowBob BobAt(engine::Vec2 rest) {
-    return {.restY = rest.y, .topY = rest.y + kArrowLift, .seconds = 1.0};
-}
-
-void ShowArrowAt(engine::TweenManager* tweens, engine::Node* arrow, engine::Vec2 rest) {
-    if (arrow == nullptr) {
-        return;
-    }
-    if (!arrow->IsActiveSelf()) {
-        arrow->SetLocalPosition(rest);
-    }
-    engine::ShowBobbingArrow(tweens, *arrow, BobAt(rest));
-}
-
-void HideArrowAt(engine::TweenManager* tweens, engine::Node* arrow, engine::Vec2 rest) {
-    if (arrow != nullptr && arrow->IsActiveSelf()) {
-        engine::HideBobbingArrow(tweens, *arrow, BobAt(rest));
-    }
-}
+using engine::SetShown;
 
 WorldType WorldTypeOf(const WorldData& world) {
     try {
@@ -438,162 +404,6 @@ void WorkstationComponent::SkipUnlockTimeReduceTap() {
     }
     PlaySound("click");
     unlock_->SkipUnlockTimerWithSuperCash();
-}
-
-void WorkstationComponent::ShowPurchaseOffer(const std::string& price, bool affordable) {
-    SetShown(parts_.purchaseButton, true);
-    if (affordable) {
-        ShowTutorialArrow();
-    } else {
-        HideTutorialArrow();
-    }
-    if (parts_.purchaseFace != nullptr) {
-        parts_.purchaseFace->SetColours(
-            affordable ? palette::kBuyGreen : palette::kDisabled,
-            affordable ? palette::kBuyGreenDark : palette::kDisabledDark);
-    }
-    if (parts_.purchaseCost != nullptr) {
-        parts_.purchaseCost->SetText(price);
-        parts_.purchaseCost->SetOutline(
-            affordable ? palette::kBuyGreenDark : palette::kDisabledDark, 0.06f);
-    }
-}
-
-void WorkstationComponent::HidePurchaseOffer() {
-    SetShown(parts_.purchaseButton, false);
-    if (!workstation->isActive.Value()) {
-        HideTutorialArrow();  // an open station's arrow is the level hint's
-    }
-}
-
-void WorkstationComponent::ShowTimer(const UnlockTimerView& timer) {
-    SetShown(parts_.unlockBarContainer, true);
-    SetShown(parts_.rewardButton, true);
-    SetShown(parts_.skipButton, true);
-    if (parts_.unlockBar != nullptr) {
-        parts_.unlockBar->GetNode().SetActive(true);
-        parts_.unlockBar->SetFill(timer.barValue);  // full at purchase, empty at the end
-    }
-    if (parts_.unlockTimerText != nullptr && parts_.unlockTimerText->GetText() != timer.timeText) {
-        parts_.unlockTimerText->SetText(timer.timeText);
-    }
-    if (parts_.rewardButtonText != nullptr &&
-        parts_.rewardButtonText->GetText() != timer.rewardButtonText) {
-        parts_.rewardButtonText->SetText(timer.rewardButtonText);
-    }
-    if (parts_.skipCostText != nullptr && parts_.skipCostText->GetText() != timer.skipCostText) {
-        parts_.skipCostText->SetText(timer.skipCostText);
-    }
-}
-
-void WorkstationComponent::HideTimer() {
-    SetShown(parts_.unlockBarContainer, false);
-    SetShown(parts_.rewardButton, false);
-    SetShown(parts_.skipButton, false);
-}
-
-void WorkstationComponent::ShowFeaturePicture(std::string_view picture) {
-    if (parts_.unlockableSprite == nullptr) {
-        return;
-    }
-    if (parts_.unlockableSprite->Picture() != picture) {
-        parts_.unlockableSprite->SetPicture(std::string(picture));
-    }
-    SetShown(&parts_.unlockableSprite->GetNode(), !picture.empty());
-}
-
-void WorkstationComponent::HideOpeningHints() {
-    HideTutorialArrow();
-}
-
-void WorkstationComponent::PlayUnlockAnimation() {
-    PlaySound("coin");
-    if (parts_.unlockGroup != nullptr) {
-        parts_.unlockGroup->PlayUnlock();
-    }
-}
-
-void WorkstationComponent::StartReview() {
-    if (auto* review = GetApp().Services().Find<platform::ReviewService>()) {
-        StartRoutine(PlayReviewSetup(*review));
-    }
-}
-
-void WorkstationComponent::FirstTutorialFinished() {
-    CheckChef();
-    TheKitchenEvents().OnFirstTutorialFinished.Raise();
-}
-
-engine::TweenManager* WorkstationComponent::ArrowTweens() const {
-    return HasApp() ? &GetApp().Tweens() : nullptr;
-}
-
-void WorkstationComponent::CheckForTutorial() {
-    // The opening's first hint: a new player's first station, while its
-    // price is covered (the locked look that follows checks the price).
-    if (settings_ != nullptr && !settings_->firstTutorialFinished && index == 0 &&
-        workstation != nullptr && !workstation->isActive.Value()) {
-        ShowTutorialArrow();
-    }
-}
-
-void WorkstationComponent::CheckForWorkstationLevelTutorial() {
-    if (settings_ == nullptr || economy_ == nullptr || workstation == nullptr || world == nullptr ||
-        !world->LoadedWorld() || !workstation->isActive.Value()) {
-        return;
-    }
-    // Once any station's level button was tapped the hint is done here too.
-    if (settings_->WorkstationLevelUpTutorialShown || !WorkstationLevelUpShown(*world)) {
-        HideTutorialArrow();
-        return;
-    }
-    ShowLevelButton(true);
-    const std::int32_t levels =
-        AffordableLevels(LevelCurveOf(*workstation), BigDouble::Parse(economy_->netWorth.Value()));
-    if (levels > 0) {
-        ShowTutorialArrow();
-    } else {
-        HideTutorialArrow();
-    }
-}
-
-void WorkstationComponent::CheckForHireChefTutorial() {
-    if (settings_ == nullptr || economy_ == nullptr || workstation == nullptr) {
-        return;
-    }
-    // The hint compares the cash with the kitchen-wide hiring figures, as
-    // the chef button's own hint always has.
-    const bool emptyPlace =
-        workstation->chef == nullptr || workstation->chef->AssignedStation.empty();
-    const bool wanted = !settings_->HireChefTutorialShown && workstation->isActive.Value() &&
-                        world != nullptr && world->LoadedWorld() && emptyPlace &&
-                        economy_->hiringData != nullptr &&
-                        economy_->CanPurchaseAmount(HireCost(*economy_->hiringData).ToString());
-    if (wanted) {
-        ShowChefHireTutorialArrow();
-    } else {
-        HideChefHireTutorialArrow();
-    }
-}
-
-void WorkstationComponent::ShowTutorialArrow() {
-    const bool open = workstation != nullptr && workstation->isActive.Value();
-    ShowArrowAt(ArrowTweens(), parts_.tutorialArrow,
-                open ? parts_.levelArrowAt : parts_.purchaseArrowAt);
-}
-
-void WorkstationComponent::HideTutorialArrow() {
-    const bool open = workstation != nullptr && workstation->isActive.Value();
-    HideArrowAt(ArrowTweens(), parts_.tutorialArrow,
-                open ? parts_.levelArrowAt : parts_.purchaseArrowAt);
-}
-
-void WorkstationComponent::ShowChefHireTutorialArrow() {
-    ShowArrowAt(ArrowTweens(), parts_.chefTutorialArrow, parts_.chefArrowAt);
-}
-
-void WorkstationComponent::HideChefHireTutorialArrow() {
-    HideArrowAt(ArrowTweens(), parts_.chefTutorialArrow, parts_.chefArrowAt);
 }
 
 }  // namespace mg

@@ -27,7 +27,9 @@
 // a hire.
 //
 // Its scene parts are children of its node, handed over by the station
-// template (Parts) before the first frame.
+// template (Parts) before the first frame. The class is written in three
+// files: the cycle, redraw and taps (WorkstationComponent.cpp), the locked
+// look (WorkstationLockedLook.cpp) and the hints (WorkstationHints.cpp).
 #pragma once
 
 #include "base/Subscription.h"

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
+#include "engine/scene/Shown.h"
 #include "engine/system/DeviceLog.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/TweenManager.h"
@@ -34,6 +35,8 @@
 namespace mg {
 namespace {
 
+using engine::SetShown;
+
 constexpr std::string_view kForwardCarry = "walk_forward_carry";
 constexpr std::string_view kBackwardCarry = "walk_backward_carry";
 
@@ -49,12 +52,6 @@ std::int32_t CashMultiplierOf(const WorldData* world) {
         return 1;
     }
     return std::max(1, world->boostData->CashMultiplier.Value());
-}
-
-void SetShown(engine::Node* node, bool shown) {
-    if (node != nullptr && node->IsActiveSelf() != shown) {
-        node->SetActive(shown);
-    }
 }
 
 }  // namespace
