@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "game/analytics/EventLogger.h"
+#include "game/look/IconLabelRow.h"
 #include "game/look/Palette.h"
 #include "game/look/Widgets.h"
 #include "game/ports/DialogPort.h"
@@ -34,6 +35,9 @@ using engine::Vec2;
 constexpr Vec2 kPanelSize{680.0f, 1180.0f};
 constexpr float kTabsY = 215.0f;
 constexpr float kHireY = -515.0f;
+constexpr float kHireCostY = -425.0f;
+constexpr float kHireCoinSize = 44.0f;
+constexpr float kHireCostWidth = 240.0f;
 constexpr float kHireArrowRestY = kHireY + 85.0f;
 constexpr float kArrowBob = -24.0f;
 
@@ -129,11 +133,17 @@ void BuildLayout(Node& dialog, HireChefDialogObject& component, Economy& economy
     empty.GetNode().SetLocalPosition(0.0f, -85.0f);
     empty.GetNode().SetActive(false);
 
-    auto& coin = widgets::Icon(dialog, "HireCostCoin", "Coin", {44.0f, 44.0f});
-    coin.GetNode().SetLocalPosition(-90.0f, -425.0f);
-    auto& cost = widgets::Label(dialog, "HireCostText", "", {240.0f, 52.0f}, 40.0f);
+    // The price: the coin and the figure centred as a pair over the button.
+    auto& coin = widgets::Icon(dialog, "HireCostCoin", "Coin", {kHireCoinSize, kHireCoinSize});
+    coin.GetNode().SetLocalPosition(0.0f, kHireCostY);
+    auto& cost = widgets::Label(dialog, "HireCostText", "", {kHireCostWidth, 52.0f}, 40.0f);
     cost.SetAlignment(engine::HorizontalAlign::Left);
-    cost.GetNode().SetLocalPosition(60.0f, -425.0f);
+    cost.GetNode().SetLocalPosition(0.0f, kHireCostY);
+    dialog.AddComponent<IconLabelRow>().SetParts({.icon = &coin.GetNode(),
+                                                  .iconWidth = kHireCoinSize,
+                                                  .label = &cost,
+                                                  .maxLabelWidth = kHireCostWidth,
+                                                  .gap = 12.0f});
     auto& hire = widgets::LabelButton(dialog, "HireButton", {380.0f, 92.0f}, "Hire chef",
                                       widgets::ButtonStyle::Buy, 40.0f);
     hire.GetNode().SetLocalPosition(0.0f, kHireY);
@@ -250,6 +260,9 @@ void HireChefDialogObject::UpdateHireCost() {
     if (auto* text = TextAt(GetNode(), "HireCostText")) {
         text->SetText(CurrencyUtil::Display(cost));
         text->SetColor(affordable ? palette::kBuyGreenDark : palette::kTomatoDark);
+    }
+    if (auto* costRow = GetComponent<IconLabelRow>()) {
+        costRow->Arrange();
     }
     if (Node* button = GetNode().Find("HireButton")) {
         if (auto* tap = button->GetComponent<engine::Button>()) {
