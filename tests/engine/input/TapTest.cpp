@@ -114,13 +114,16 @@ TEST_F(TapTest, DraggingAListScrollsItInsteadOfTappingItsButtons) {
     TapAt({360, 640});  // the row sits at the list's centre
     EXPECT_EQ(taps, 1);
 
-    Inject(EventType::MouseDown, {360, 640});
-    Inject(EventType::MouseMotion, {360, 700});
-    Inject(EventType::MouseMotion, {360, 760});
-    Inject(EventType::MouseUp, {360, 760});
+    // Stamped as SDL stamps them: 120 units in 0.2 s, so a known glide
+    // whatever the machine's load (unstamped, they are a few microseconds
+    // or milliseconds apart, and the glide is nothing or enormous).
+    Inject(EventType::MouseDown, {360, 640}, 1000);
+    Inject(EventType::MouseMotion, {360, 700}, 1100);
+    Inject(EventType::MouseMotion, {360, 760}, 1200);
+    Inject(EventType::MouseUp, {360, 760}, 1200);
     app_.Step(0.02);
     EXPECT_EQ(taps, 1);
-    EXPECT_NEAR(scroll->Offset(), 120.0f, 25.0f);  // plus a little glide
+    EXPECT_NEAR(scroll->Offset(), 132.0f, 6.0f);  // 120 dragged, about 12 of glide
 
     // Out of range at the top springs back to 0.
     scroll->SetOffset(-80.0f);

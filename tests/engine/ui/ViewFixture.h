@@ -61,10 +61,14 @@ class ViewFixture : public ::testing::Test {
             SDL_FPoint{canvas.x, Renderer::kCanvasHeight - canvas.y});
         return Vec2{window.x, window.y};
     }
-    void Inject(EventType type, Vec2 canvas) {
+    // `atMs` stamps the event as SDL would; without it the event happens
+    // now, by the real clock.
+    void Inject(EventType type, Vec2 canvas, std::uint64_t atMs = 0) {
         const Vec2 window = WindowPoint(canvas);
-        app_.InjectEvent(type == EventType::MouseMotion ? MouseMotionEvent(window, true)
-                                                        : MouseButtonEvent(type, window));
+        Event event = type == EventType::MouseMotion ? MouseMotionEvent(window, true)
+                                                     : MouseButtonEvent(type, window);
+        event.timestampMs = atMs;
+        app_.InjectEvent(event);
     }
     void TapAt(Vec2 canvas) {
         Inject(EventType::MouseDown, canvas);
