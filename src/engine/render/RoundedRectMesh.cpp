@@ -22,6 +22,10 @@ Color Lerp(Color a, Color b, float t) {
                  a.a + (b.a - a.a) * t};
 }
 
+bool SamePoint(SDL_FPoint a, SDL_FPoint b) {
+    return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f;
+}
+
 // Points per quarter circle: about one every three pixels of arc, so large
 // panels stay smooth and small pills stay cheap.
 int SegmentsFor(float radius) {
@@ -76,9 +80,22 @@ void BuildRoundedRect(const RectF& px, float radius, Color top, Color bottom, fl
             const float dy = std::sin(angle);
             const SDL_FPoint in{corner.cx + dx * inner, corner.cy + dy * inner};
             const SDL_FPoint out{corner.cx + dx * outer, corner.cy + dy * outer};
+            // Where two corners meet without a straight side between them (a
+            // circle, a pill's ends) they share a point: the repeat would make
+            // a triangle of no area, which the software renderer draws as a
+            // line, seen through any translucent fill.
+            if (mesh.vertices.size() > 1 &&
+                SamePoint(mesh.vertices[mesh.vertices.size() - 2].position, in)) {
+                continue;
+            }
             mesh.vertices.push_back(SDL_Vertex{in, colourAt(in.y, 1.0f), {0.0f, 0.0f}});
             mesh.vertices.push_back(SDL_Vertex{out, colourAt(out.y, 0.0f), {0.0f, 0.0f}});
         }
+    }
+    // The last corner may end where the first began.
+    if (mesh.vertices.size() > 3 &&
+        SamePoint(mesh.vertices[mesh.vertices.size() - 2].position, mesh.vertices[1].position)) {
+        mesh.vertices.resize(mesh.vertices.size() - 2);
     }
 
     const int ringCount = (static_cast<int>(mesh.vertices.size()) - 1) / 2;
