@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
 #include "game/ports/DialogPort.h"
+#include "game/ports/SoundPort.h"
 #include "scenes/KitchenHarness.h"
 #include "simulation/stations/LevelArrows.h"
 #include "simulation/visuals/FillBar.h"
@@ -14,6 +15,7 @@
 
 #include <any>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@ class RecordingDialogs final : public DialogPort {
     engine::Node* OpenDialog(std::string_view name, DialogContext context) override {
         opened.emplace_back(name);
         subjects.push_back(std::move(context.subject));
+        confirms.push_back(std::move(context.onConfirm));
         return nullptr;
     }
     void CloseDialog(std::string_view) override {}
@@ -35,6 +38,14 @@ class RecordingDialogs final : public DialogPort {
 
     std::vector<std::string> opened;
     std::vector<std::any> subjects;
+    std::vector<std::function<void()>> confirms;
+};
+
+class RecordingSounds final : public SoundPort {
+  public:
+    void Play(std::string_view name) override { played.emplace_back(name); }
+
+    std::vector<std::string> played;
 };
 
 TEST(KitchenStations, ACycleTakesWhatThereIsAndMakesItsShareThenTheStationSleeps) {
@@ -220,6 +231,30 @@ TEST(KitchenStations, ABoughtStationsTimerBarEmptiesAsItsTimeRunsOut) {
     EXPECT_NEAR(bar.Fill(), 0.5f, 0.01f);
     h.Seconds(59.0);
     EXPECT_LT(bar.Fill(), 0.01f);
+}
+
+TEST(KitchenStations, LeavingTheAnnouncementPlaysTheStationsBurstWithTheExplosion) {
+    KitchenHarness h(1);
+    RecordingDialogs dialogs;
+    RecordingSounds sounds;
+    h.core.app.Services().Provide<DialogPort>(dialogs);
+    h.core.app.Services().Provide<SoundPort>(sounds);
+    h.Record(1)->unlockWorkstationMinutes = 0.0f;
+    h.GetEconomy().netWorth.Set("100");
+    h.Open();
+    h.Station(1).PurchaseTap();
+    ASSERT_EQ(dialogs.opened, std::vector<std::string>{"WorkstationUnlockedDialog"});
+    engine::Node* group = h.Find("Workstation1/WorkstationUnlockGroup");
+    EXPECT_FALSE(group->IsActiveSelf()) << "the burst waits for the announcement to go";
+
+    sounds.played.clear();
+    dialogs.confirms[0]();
+    EXPECT_TRUE(group->IsActiveSelf());
+    EXPECT_EQ(sounds.played, std::vector<std::string>{"explosion"});
+    h.Seconds(1.0);
+    EXPECT_FALSE(group->IsActiveSelf());
+    h.core.app.Services().Withdraw<SoundPort>();
+    h.core.app.Services().Withdraw<DialogPort>();
 }
 
 TEST(FillBarTest, PlayFillBarFillsEvenlyOverItsTimeAndStaysFull) {

@@ -85,7 +85,7 @@ void WorkstationComponent::HideOpeningHints() {
 }
 
 void WorkstationComponent::PlayUnlockAnimation() {
-    PlaySound("coin");
+    PlaySound("explosion");
     if (parts_.unlockGroup != nullptr) {
         parts_.unlockGroup->PlayUnlock();
     }
