@@ -34,7 +34,7 @@ void SetText(engine::Node& dialog, std::string_view path, std::string text) {
 void WorkstationUnlockedDialog::UpdateUnlockedDialog(const WorkstationData& workstation) {
     engine::Node& dialog = GetNode();
     SetText(dialog, "ProductionRateObject",
-            CurrencyUtil::Display(SecondProductionAmount(workstation)) + " per dish");
+            CurrencyUtil::Display(SecondProductionAmount(workstation)));
     SetText(dialog, "StationNameObject", DishTitle(workstation.stationName));
     if (engine::Node* icon = dialog.Find("FoodIconObject")) {
         const auto food = SpriteHelper::FoodSprite(workstation.stationName);
@@ -79,11 +79,16 @@ engine::Node& BuildWorkstationUnlockedDialog(engine::Node& canvas,
         .SetLocalPosition(0.0f, 70.0f);
     widgets::Label(dialog, "StationNameObject", "", {500.0f, 64.0f}, 50.0f)
         .GetNode()
-        .SetLocalPosition(0.0f, -130.0f);
-    widgets::Label(dialog, "ProductionRateObject", "", {500.0f, 48.0f}, 34.0f,
+        .SetLocalPosition(0.0f, -122.0f);
+    // The rate is the bare amount; what it counts is the caption's to say.
+    widgets::Label(dialog, "ProductionRateObject", "", {500.0f, 48.0f}, 38.0f,
                    palette::kBuyGreenDark)
         .GetNode()
-        .SetLocalPosition(0.0f, -195.0f);
+        .SetLocalPosition(0.0f, -180.0f);
+    widgets::Label(dialog, "ProductionRateCaption", "per dish", {500.0f, 30.0f}, 24.0f,
+                   palette::kCocoaSoft)
+        .GetNode()
+        .SetLocalPosition(0.0f, -218.0f);
     auto& button = widgets::LabelButton(dialog, "ContinueButton", {340.0f, 92.0f}, "Continue",
                                         widgets::ButtonStyle::Buy, 40.0f);
     button.GetNode().SetLocalPosition(0.0f, -300.0f);

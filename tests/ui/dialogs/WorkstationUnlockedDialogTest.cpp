@@ -21,7 +21,7 @@ TEST_F(WorkstationUnlockedDialogTest, ShowsTheDishAndAnswersOnceWhenContinued) {
     Open();
     EXPECT_EQ(TextOf("WorkstationUnlockedDialog/StationNameObject"), "Hot Dog");
     // Level 1 of the fixture's station makes 5 x 1 x 4 food a cook.
-    EXPECT_EQ(TextOf("WorkstationUnlockedDialog/ProductionRateObject"), "20 per dish");
+    EXPECT_EQ(TextOf("WorkstationUnlockedDialog/ProductionRateObject"), "20");
     EXPECT_TRUE(Shown("WorkstationUnlockedDialog/FoodIconObject"));
 
     Tap("WorkstationUnlockedDialog/ContinueButton");
