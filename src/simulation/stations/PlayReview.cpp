@@ -15,6 +15,11 @@ struct Pending {
     std::optional<platform::ReviewAnswer> answer;
 };
 
+// The step's own line stays as it is; the platform's code follows it.
+void LogErrorCode(int errorCode) {
+    engine::LogInfo("Review error code " + std::to_string(errorCode));
+}
+
 }  // namespace
 
 engine::Routine PlayReviewSetup(platform::ReviewService& review) {
@@ -25,7 +30,8 @@ engine::Routine PlayReviewSetup(platform::ReviewService& review) {
     co_await engine::WaitUntil([requested] { return requested->answer.has_value(); });
     engine::LogInfo("(ZORVIK Play Review) 1");
     if (!request->answer->Ok()) {
-        engine::LogInfo("(ZORVIK Play Review) 2 " + std::to_string(request->answer->errorCode));
+        engine::LogInfo("(ZORVIK Play Review) 2");
+        LogErrorCode(request->answer->errorCode);
         co_return;
     }
     engine::LogInfo("(ZORVIK Play Review) 3");
@@ -35,7 +41,8 @@ engine::Routine PlayReviewSetup(platform::ReviewService& review) {
     const Pending* launched = launch.get();
     co_await engine::WaitUntil([launched] { return launched->answer.has_value(); });
     if (!launch->answer->Ok()) {
-        engine::LogInfo("(ZORVIK Play Review) 4 " + std::to_string(launch->answer->errorCode));
+        engine::LogInfo("(ZORVIK Play Review) 4");
+        LogErrorCode(launch->answer->errorCode);
     }
 }
 

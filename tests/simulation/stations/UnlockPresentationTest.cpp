@@ -30,7 +30,7 @@ class UnlockPresentationTest : public ::testing::Test {
     bool Logged(const std::string& line) const {
         const auto lines = log.Lines();
         return std::any_of(lines.begin(), lines.end(), [&line](const engine::LogLine& logged) {
-            return logged.message.find(line) != std::string::npos;
+            return logged.message == line;
         });
     }
 
@@ -55,10 +55,10 @@ TEST_F(UnlockPresentationTest, TheReviewRoutineLogsEachStepAndStopsAtARefusal) {
          2},
         {-1,
          0,
-         {"(ZORVIK Play Review) 1", "(ZORVIK Play Review) 2 -1"},
+         {"(ZORVIK Play Review) 1", "(ZORVIK Play Review) 2", "Review error code -1"},
          {"(ZORVIK Play Review) 3"},
          1},
-        {0, 9, {"(ZORVIK Play Review) 3", "(ZORVIK Play Review) 4 9"}, {}, 2},
+        {0, 9, {"(ZORVIK Play Review) 3", "(ZORVIK Play Review) 4", "Review error code 9"}, {}, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.requestError * 10 + c.launchError);
