@@ -50,15 +50,19 @@ TEST_F(WorkstationUnlockedDialogTest, TheSparkleTurnsAndKeepsReusingItsStars) {
     EXPECT_NEAR(glow->LocalRotation(), 30.0f, 1.0f);
     EXPECT_GE(glow->LocalScale().x, 3.0f);
     EXPECT_LE(glow->LocalScale().x, 4.0f);
-    // A star lives at most 2.4 s; after three seconds the first one has hidden
-    // and been played again.
-    Frame(180);
-    int shown = 0;
-    for (int i = 0; i < 12; ++i) {
-        shown += Shown(effect + "Particle" + std::to_string(i)) ? 1 : 0;
+    // A star lives at most 2.4 s; once it has hidden it is the first hidden
+    // one and is played again from scale 0 on the next frame.
+    engine::Node* first = canvas->Find(effect + "Particle0");
+    ASSERT_NE(first, nullptr);
+    float previous = first->LocalScale().x;
+    bool replayed = false;
+    for (int frame = 0; frame < 180 && !replayed; ++frame) {
+        Frame();
+        replayed = first->LocalScale().x < previous;
+        previous = first->LocalScale().x;
     }
-    EXPECT_GT(shown, 0);
-    EXPECT_LT(shown, 12 + 1);
+    EXPECT_TRUE(replayed);
+    EXPECT_TRUE(Shown(effect + "Particle0"));
 }
 
 }  // namespace
