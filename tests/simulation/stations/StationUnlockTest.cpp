@@ -6,9 +6,13 @@
 #include "TestClock.h"
 #include "economy/StationFixtures.h"
 #include "engine/app/ServiceRegistry.h"
+#include "engine/system/LogCapture.h"
+#include "game/analytics/EventLogger.h"
 #include "game/ports/AdPort.h"
 #include "game/ports/DialogPort.h"
 #include "game/ports/ToastPort.h"
+#include "platform/analytics/AppEventsService.h"
+#include "platform/analytics/GameAnalyticsService.h"
 #include "simulation/stations/StationUnlock.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +79,35 @@ struct RecordingPorts final : DialogPort, AdPort, ToastPort {
     }
 };
 
+// The analytics and app events a purchase and a skip send, in order.
+struct RecordingAnalytics final : platform::GameAnalyticsService, platform::AppEventsService {
+    std::vector<std::string> progressions;  // "status:first:second"
+    std::vector<std::string> designs;
+    std::vector<std::pair<std::string, Parameters>> appEvents;
+
+    void Initialize() override {}
+    void NewProgressionEvent(platform::ProgressionStatus status, const std::string& first,
+                             const std::string& second) override {
+        const char* kind = status == platform::ProgressionStatus::Start ? "Start" : "Complete";
+        progressions.push_back(std::string(kind) + ":" + first + ":" + second);
+    }
+    void NewDesignEvent(const std::string& name) override { designs.push_back(name); }
+    void NewResourceEvent(platform::ResourceFlowType, const std::string&, float, const std::string&,
+                          const std::string&) override {}
+    void NewAdEvent(platform::AdAction, platform::AdType, const std::string&, const std::string&,
+                    std::int64_t) override {}
+    void NewBusinessEventGooglePlay(const std::string&, int, const std::string&, const std::string&,
+                                    const std::string&, const std::string&,
+                                    const std::string&) override {}
+    bool IsInitialized() const override { return true; }
+    void Init(std::function<void()> done) override { done(); }
+    void ActivateApp() override {}
+    void LogPurchase(double, const std::string&, const Parameters&) override {}
+    void LogAppEvent(const std::string& name, double, const Parameters& parameters) override {
+        appEvents.emplace_back(name, parameters);
+    }
+};
+
 class StationUnlockTest : public ::testing::Test {
   protected:
     StationUnlockTest() {
@@ -95,9 +128,9 @@ class StationUnlockTest : public ::testing::Test {
         services.Provide<ToastPort>(ports);
     }
 
-    StationUnlock& Unlock(std::size_t index) {
+    StationUnlock& Unlock(std::size_t index, platform::AppEventsService* appEvents = nullptr) {
         unlocks.push_back(std::make_unique<StationUnlock>(
-            StationUnlock::Wiring{economy, settings, clock, &services, nullptr}, world,
+            StationUnlock::Wiring{economy, settings, clock, &services, appEvents}, world,
             world->workstationList[index], static_cast<std::int32_t>(index), view));
         return *unlocks.back();
     }
@@ -258,6 +291,48 @@ TEST_F(StationUnlockTest, ASkipConfirmedAfterTheTimerRanOutChargesNothingAndOpen
     next.UpdateUnlockTimer();
     EXPECT_EQ(economy.superCash.Value(), "100");
     EXPECT_EQ(ports.Opened("WorkstationUnlockedDialog"), 2);
+}
+
+TEST_F(StationUnlockTest, ThePurchaseAndTheSkipReportTheirEventsByName) {
+    RecordingAnalytics analytics;
+    EventLogger::Reset();
+    EventLogger::Configure({.analytics = &analytics});
+    engine::LogCapture log;
+    Station(1)->unlockWorkstationMinutes = 60.0f;
+    economy.superCash.Set("500");
+    auto& unlock = Unlock(1, &analytics);
+    unlock.UnlockWorkstation();  // with 1000 cash: the "K" of before paying
+    unlock.SkipUnlockTimerWithSuperCash();
+    ports.dialogs.back().second.onNo();
+    unlock.SkipUnlockTimerWithSuperCash();
+    ports.dialogs.back().second.onConfirm();
+    EventLogger::Reset();
+
+    ASSERT_EQ(analytics.appEvents.size(), 1u);
+    EXPECT_EQ(analytics.appEvents[0].first, "fb_mobile_level_achieved");
+    EXPECT_EQ(analytics.appEvents[0].second,
+              (platform::AppEventsService::Parameters{{"fb_level", "hamburger"}}));
+    EXPECT_EQ(analytics.designs, std::vector<std::string>{"New York:hamburger:K"});
+    const std::vector<std::string> steps{
+        "Start:SkipWorkstationSuperCash:Start",
+        "Complete:SkipWorkstationSuperCash:Cancel",
+        "Start:SkipWorkstationSuperCash:Start",
+        "Complete:SkipWorkstationSuperCash:Finish",
+        "Complete:tutorial:Step01",
+    };
+    EXPECT_EQ(analytics.progressions, steps);
+    std::vector<std::string> logged;
+    for (const std::string& line : log.Messages()) {
+        const auto at = line.find("\"eventName\":\"");
+        if (at != std::string::npos) {
+            const auto from = at + 13;
+            logged.push_back(line.substr(from, line.find('"', from) - from));
+        }
+    }
+    std::vector<std::string> expected{"New York:hamburger:K"};
+    expected.insert(expected.end(), steps.begin(), steps.end() - 1);
+    expected.push_back("Tutorial:Step01");
+    EXPECT_EQ(logged, expected);
 }
 
 TEST_F(StationUnlockTest, SkippingWithoutEnoughSuperCashSaysSo) {
