@@ -76,12 +76,17 @@ void* operator new(std::size_t size) {
     }
     throw std::bad_alloc();
 }
+// The pair replaces the global one, so malloc and free match; GCC sees only
+// the names and warns.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }
 void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
+#pragma GCC diagnostic pop
 
 namespace {
 

@@ -15,7 +15,9 @@ namespace mg {
 std::string ShortestFloatText(float value);
 
 // `fraction` as a percentage with the given number of decimals: 0.123 with 1
-// decimal gives "12.3%", 0.9 with none gives "90%".
+// decimal gives "12.3%", 0.9 with none gives "90%". The fraction is read to
+// fifteen significant digits and a half is rounded away from zero: 0.125 with
+// none gives "13%".
 std::string PercentText(double fraction, int decimals);
 
 }  // namespace mg

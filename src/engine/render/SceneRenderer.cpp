@@ -84,7 +84,8 @@ void SceneRenderer::Render(Scene& scene) {
     if (camera != nullptr) {
         DrawWorld(scene, *camera);
     }
-    for (Node* canvas : UiLayout::Canvases(scene)) {
+    UiLayout::Canvases(scene, canvases_);
+    for (Node* canvas : canvases_) {
         DrawCanvas(*canvas);
     }
     if (screenshot_) {
@@ -106,10 +107,18 @@ void SceneRenderer::DrawWorld(Scene& scene, const Camera& camera) {
     for (std::size_t i = 0; i < scene.Root().ChildCount(); ++i) {
         CollectWorldGraphics(*scene.Root().Child(i), graphics);
     }
-    std::stable_sort(graphics.begin(), graphics.end(), [](const Graphic* a, const Graphic* b) {
-        return a->SortingOrder() < b->SortingOrder();
+    // Ties keep tree order. A stable sort would ask for a fresh buffer every
+    // frame; sorting (order, place in the tree) into a kept one does not.
+    std::vector<SortedGraphic>& sorted = sortedGraphics_;
+    sorted.clear();
+    for (std::size_t i = 0; i < graphics.size(); ++i) {
+        sorted.push_back({graphics[i]->SortingOrder(), i, graphics[i]});
+    }
+    std::sort(sorted.begin(), sorted.end(), [](const SortedGraphic& a, const SortedGraphic& b) {
+        return a.order != b.order ? a.order < b.order : a.treeIndex < b.treeIndex;
     });
-    for (Graphic* graphic : graphics) {
+    for (const SortedGraphic& entry : sorted) {
+        Graphic* graphic = entry.graphic;
         const DrawPlacement placement = WorldPlacement(*graphic, camera);
         if (OffCanvas(placement.rect)) {
             continue;
@@ -122,14 +131,19 @@ void SceneRenderer::DrawCanvas(Node& canvas) {
     UiLayout::Visit(
         canvas,
         [this](const UiPlacement& placement) {
-            const std::vector<Graphic*> graphics = placement.node->GetComponents<Graphic>();
-            if (!graphics.empty()) {
-                const DrawPlacement drawing = placement.ForDrawing();
-                for (Graphic* graphic : graphics) {
-                    if (graphic->IsActiveAndEnabled()) {
-                        graphic->Draw(context_, drawing);
-                    }
+            // Straight over the components, as for the world: a list per
+            // node would be an allocation per panel and label every frame.
+            std::optional<DrawPlacement> drawing;
+            for (const auto& component : placement.node->Components()) {
+                auto* graphic = dynamic_cast<Graphic*>(component.get());
+                if (graphic == nullptr || graphic->IsDestroyed() ||
+                    !graphic->IsActiveAndEnabled()) {
+                    continue;
                 }
+                if (!drawing) {
+                    drawing = placement.ForDrawing();
+                }
+                graphic->Draw(context_, *drawing);
             }
             if (placement.clipsChildren) {
                 renderer_.PushClip(ToScreenSpace(placement.clip));

@@ -52,8 +52,15 @@ class SceneRenderer : public RenderPass {
 
     Renderer& renderer_;
     DrawContext context_;
-    // The world graphics of the frame being drawn, kept between frames.
+    struct SortedGraphic {
+        int order;
+        std::size_t treeIndex;
+        Graphic* graphic;
+    };
+    // The frame's world graphics and canvases, buffers kept between frames.
     std::vector<Graphic*> worldGraphics_;
+    std::vector<SortedGraphic> sortedGraphics_;
+    std::vector<Node*> canvases_;
     std::optional<std::pair<std::string, ScreenshotDone>> screenshot_;
     float lastPixelsPerUnit_ = 0.0f;
     Color background_ = Color::FromHex(0x000000);

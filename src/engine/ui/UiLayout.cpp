@@ -41,13 +41,23 @@ void CollectCanvases(Node& node, std::vector<Node*>& out) {
 
 std::vector<Node*> UiLayout::Canvases(Scene& scene) {
     std::vector<Node*> canvases;
-    for (const auto& child : scene.Root().Children()) {
-        CollectCanvases(*child, canvases);
-    }
-    std::stable_sort(canvases.begin(), canvases.end(), [](Node* a, Node* b) {
-        return a->GetComponent<Canvas>()->SortOrder() < b->GetComponent<Canvas>()->SortOrder();
-    });
+    Canvases(scene, canvases);
     return canvases;
+}
+
+void UiLayout::Canvases(Scene& scene, std::vector<Node*>& out) {
+    out.clear();
+    for (const auto& child : scene.Root().Children()) {
+        CollectCanvases(*child, out);
+    }
+    // A handful of canvases: an insertion sort keeps ties in tree order
+    // without the buffer a stable sort asks for.
+    const auto before = [](const Node* a, const Node* b) {
+        return a->GetComponent<Canvas>()->SortOrder() < b->GetComponent<Canvas>()->SortOrder();
+    };
+    for (auto it = out.begin(); it != out.end(); ++it) {
+        std::rotate(std::upper_bound(out.begin(), it, *it, before), it, it + 1);
+    }
 }
 
 RectF UiPlacement::Bounds() const {

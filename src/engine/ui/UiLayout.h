@@ -53,6 +53,8 @@ class UiLayout {
     // The scene's canvases in drawing order: by sort order, ties in tree
     // order. A canvas inside another canvas is drawn as part of it.
     static std::vector<Node*> Canvases(Scene& scene);
+    // The same into `out` (emptied first), reusing its buffer.
+    static void Canvases(Scene& scene, std::vector<Node*>& out);
 
     // The canvas node's own placement: the whole canvas.
     static UiPlacement CanvasPlacement(Node& canvasNode);

@@ -17,6 +17,7 @@ class TimedAd {
 struct DesktopAdNetwork::Ticker {
     DesktopAdNetwork::Config config;
     std::vector<TimedAd*> ads;
+    std::vector<TimedAd*> snapshot;  // Update's, kept between frames
 
     bool Loads(const char* key) const {
         const std::string outcome =
@@ -186,7 +187,9 @@ std::unique_ptr<InterstitialAd> DesktopAdNetwork::CreateInterstitialAd(
 void DesktopAdNetwork::Update(double seconds) {
     // A callback may make or drop ads: tick those alive at the start that are
     // still alive when their turn comes.
-    const auto snapshot = ticker_->ads;
+    // The snapshot reuses one buffer: a copy a frame would allocate every frame.
+    std::vector<TimedAd*>& snapshot = ticker_->snapshot;
+    snapshot.assign(ticker_->ads.begin(), ticker_->ads.end());
     for (TimedAd* ad : snapshot) {
         if (std::find(ticker_->ads.begin(), ticker_->ads.end(), ad) != ticker_->ads.end()) {
             ad->Tick(seconds);

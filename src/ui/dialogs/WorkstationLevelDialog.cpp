@@ -222,8 +222,10 @@ void WorkstationLevelDialog::SwitchOnDialog() {
         SelectedMultiplier = Multiplier::ONE;
         LevelMultiplierSelected(1);
     } else {
+        // The marker is already on the kept choice: it appears there, it does
+        // not slide over from x1.
         SelectedMultiplier = memory->value;
-        MoveMarkerTo(ButtonFor(SelectedMultiplier));
+        PlaceMarkerOn(ButtonFor(SelectedMultiplier));
         if (auto* label = TextAt("SelectedMultiplierButton/SelectedMultiplierButtonText")) {
             label->SetText(LabelFor(SelectedMultiplier));
         }
@@ -282,6 +284,18 @@ void WorkstationLevelDialog::LevelMultiplierSelected(int multiplier) {
     }
 }
 
+void WorkstationLevelDialog::PlaceMarkerOn(std::string_view button) {
+    Node* marker = GetNode().Find("SelectedMultiplierButton");
+    Node* target = GetNode().Find(button);
+    if (marker == nullptr || target == nullptr) {
+        return;
+    }
+    if (HasApp()) {
+        GetApp().Tweens().Kill(marker);
+    }
+    marker->SetLocalPosition(target->LocalPosition());
+}
+
 void WorkstationLevelDialog::MoveMarkerTo(std::string_view button) {
     Node* marker = GetNode().Find("SelectedMultiplierButton");
     Node* target = GetNode().Find(button);
@@ -289,7 +303,7 @@ void WorkstationLevelDialog::MoveMarkerTo(std::string_view button) {
         return;
     }
     if (!HasApp() || !marker->IsInLiveTree()) {
-        marker->SetLocalPosition(target->LocalPosition());
+        PlaceMarkerOn(button);
         return;
     }
     auto& tweens = GetApp().Tweens();

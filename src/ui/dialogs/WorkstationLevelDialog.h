@@ -67,7 +67,9 @@ class WorkstationLevelDialog final : public engine::Component, public DialogBack
 
   private:
     engine::Text* TextAt(std::string_view path) const;
+    // Slides the marker onto the button; PlaceMarkerOn puts it there at once.
     void MoveMarkerTo(std::string_view button);
+    void PlaceMarkerOn(std::string_view button);
     void ShowTutorialArrow();
     void HideTutorialArrow();
     bool AtTopLevel() const;

@@ -142,6 +142,12 @@ TEST_F(WorkstationLevelDialogTest, TheChosenMultiplierSurvivesClosingAndReopenin
     EXPECT_EQ(At("TitleText"), "Pizza");
     EXPECT_EQ(At("SelectedMultiplierButton/SelectedMultiplierButtonText"), "x10");
     EXPECT_EQ(Played("secondClick"), clicks);  // a reopening selects nothing anew
+    // The marker is on x10 from the first frame, not on its way from x1.
+    const auto marker = canvas->Find(std::string(kDialog) + "SelectedMultiplierButton");
+    const auto ten = canvas->Find(std::string(kDialog) + "Ten");
+    EXPECT_EQ(marker->LocalPosition().x, ten->LocalPosition().x);
+    Frame();
+    EXPECT_EQ(marker->LocalPosition().x, ten->LocalPosition().x);
 }
 
 TEST_F(WorkstationLevelDialogTest, TheChefButtonAsksForTheHireDialogAndAChefChangeRedraws) {
