@@ -2,6 +2,7 @@
 
 #include "app/scenes/WorkerTemplate.h"
 #include "app/scenes/WorldButton.h"
+#include "app/scenes/WorldSprite.h"
 #include "data/records/Economy.h"
 #include "economy/KitchenLayout.h"
 #include "engine/physics/BoxCollider.h"
@@ -30,15 +31,6 @@ constexpr int kArrowOrder = 12;
 // The trigger covers the door's middle, above the spawn lane and under the
 // turn-down height.
 constexpr Vec2 kTriggerSize{kitchen::kDoorWidth, 2.0f};
-
-engine::Sprite& AddSprite(Node& parent, const char* name, const std::string& picture, Vec2 at,
-                          Vec2 size, int order) {
-    Node& node = parent.CreateChild(name);
-    node.SetLocalPosition(at);
-    auto& sprite = node.AddComponent<engine::Sprite>(picture, size);
-    sprite.SetSortingOrder(order);
-    return sprite;
-}
 
 // `side` is +1 when the open kitchen lies to the right of the door.
 template <class Crew>

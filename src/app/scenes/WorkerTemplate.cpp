@@ -1,6 +1,7 @@
 #include "app/scenes/WorkerTemplate.h"
 
 #include "app/scenes/FigureAnimators.h"
+#include "app/scenes/WorldSprite.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/TapArea.h"
 #include "engine/physics/Body.h"
@@ -30,15 +31,6 @@ constexpr int kFlyingOrder = 10;
 constexpr int kArrowOrder = 12;
 constexpr Vec2 kFigureSize{1.3f, 1.3f};
 constexpr float kArrowRestY = 1.1f;
-
-engine::Sprite& AddSprite(Node& parent, const char* name, const std::string& picture, Vec2 at,
-                          Vec2 size, int order) {
-    Node& node = parent.CreateChild(name);
-    node.SetLocalPosition(at);
-    auto& sprite = node.AddComponent<engine::Sprite>(picture, size);
-    sprite.SetSortingOrder(order);
-    return sprite;
-}
 
 Worker::Figure AddFigure(Node& worker, const char* name, const Economy& economy) {
     auto& sprite = AddSprite(worker, name, "", {}, kFigureSize, kWorkerOrder);

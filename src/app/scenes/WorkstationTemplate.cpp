@@ -2,6 +2,7 @@
 
 #include "app/scenes/FigureAnimators.h"
 #include "app/scenes/WorldButton.h"
+#include "app/scenes/WorldSprite.h"
 #include "economy/KitchenLayout.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
@@ -49,15 +50,6 @@ constexpr Vec2 kLevelButtonAt{2.0f, 1.35f};
 // The box node is where the first worker stops; its picture sits below it.
 constexpr float kBoxNodeY = 0.1f;
 constexpr float kBoxPictureY = -0.95f;
-
-engine::Sprite& AddSprite(Node& parent, const char* name, const std::string& picture, Vec2 at,
-                          Vec2 size, int order) {
-    Node& node = parent.CreateChild(name);
-    node.SetLocalPosition(at);
-    auto& sprite = node.AddComponent<engine::Sprite>(picture, size);
-    sprite.SetSortingOrder(order);
-    return sprite;
-}
 
 engine::Text& AddLabel(Node& parent, const char* name, Vec2 at, Vec2 box, float fontSize,
                        int order) {
